@@ -1,0 +1,84 @@
+#pragma once
+// The skin catalogue: the records of every skin file the game can load.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace pelagrim {
+
+/// Where a catalogued file lives.
+enum Source : std::int8_t {
+  SourceFolder = 0,     // a loose file in a scanned folder
+  SourceFarText = 1,    // archive member ".cmx", ".skn", or any ".bmp"
+  SourceFarBinary = 2,  // archive member ".bcf" or ".bmf"
+  SourceRemoved = 6,    // moved out of the game; the entry stays listed
+};
+
+/// A skin description (loose ".cmx"; ".cmx" and ".bcf" archive members).
+struct CmxEntry {
+  std::int8_t Playable = 0;
+  std::int8_t Source = SourceFolder;
+  std::int32_t FarOffset = 0;
+  std::int32_t FarSize = 0;
+  std::string FileName;   // members: as stored in the archive, sub-path included
+  std::string SuitName;   // line 5 of a loose description
+  std::string SkinKey;
+  std::int8_t SkinCount = 0;
+  std::string BoneSkins;  // bone|mesh|bone|mesh|...
+  std::string Location;   // folder or archive path relative to GameFolder
+};
+
+/// A mesh (loose ".skn"; ".skn" and ".bmf" archive members).
+struct SknEntry {
+  std::int8_t Playable = 0;
+  std::int32_t FarOffset = 0;
+  std::int32_t FarSize = 0;
+  std::int8_t Source = SourceFolder;
+  std::string FileName;
+  std::string MeshName;     // file-name part without extension, upper-cased
+  std::string TextureName;  // line 2 of a text mesh, second string of a binary one
+  std::string Location;
+};
+
+/// A texture (loose ".bmp"; ".bmp" archive members).
+struct BmpEntry {
+  std::int8_t Playable = 0;
+  std::int32_t FarOffset = 0;
+  std::int32_t FarSize = 0;
+  std::int8_t Source = SourceFolder;
+  std::string FileName;
+  std::string Location;
+};
+
+/// The file being catalogued, handed to a classifier.
+struct ScanItem {
+  std::string Folder;    // full path of the folder being scanned
+  std::string FileName;  // directory entry name or archive member name
+  std::string Archive;   // full path of the archive (members only)
+  std::int8_t Source = SourceFolder;
+  std::int32_t MemberOffset = 0;
+  std::int32_t MemberSize = 0;
+};
+
+/// The catalogue lists and the counters the scan and the list views keep.
+struct SkinCatalogue {
+  std::vector<CmxEntry> CmxList;
+  std::vector<SknEntry> SknList;
+  std::vector<BmpEntry> BmpList;
+  std::vector<std::string> FolderList;
+
+  std::int32_t FilesFound = 0;
+  std::int32_t FoldersScanned = 0;
+  std::int32_t FarFilesFound = 0;
+  std::int32_t CmxCount = 0;
+  std::int32_t SknCount = 0;
+  std::int32_t BmpCount = 0;
+  std::int32_t FixedCmxCount = 0;
+
+  std::int32_t FirstHeadIndex = 0;
+  std::int32_t AfterHeadsIndex = 0;
+  std::int32_t HeadCount = 0;
+};
+
+}  // namespace pelagrim

@@ -1,0 +1,21 @@
+#pragma once
+// The readers' program-wide buffers: the last description, mesh and texture read.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace pelagrim {
+
+struct FormatBuffers {
+  std::vector<std::string> CmxLines;        // the description being worked on
+  std::int32_t LineEndMode = 0;             // how the last CMX text read was terminated
+  std::vector<std::string> MeshHeaderLines; // the last mesh header loaded
+  std::string MeshData;                     // bytes of the last mesh member read
+  bool MeshDataPresent = false;
+  std::size_t MeshReadPosition = 0;
+  std::string TextureData;                  // bytes of the last texture member read
+  bool TextureDataPresent = false;
+};
+
+}  // namespace pelagrim
