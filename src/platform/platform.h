@@ -233,12 +233,14 @@ class Platform {
   virtual void ActivateWindow(int window) = 0;
   virtual void SetWindowTitle(int window, const std::string& title) = 0;
   virtual std::string WindowTitle(int window) = 0;
-  /// Outer top-left corner on screen.
+  /// Outer top-left corner on screen. For a minimised window, position and
+  /// size queries answer with the place it takes again when restored.
   virtual void MoveWindow(int window, int x, int y) = 0;
   virtual void WindowPosition(int window, int& x, int& y) = 0;
   /// Inner (client) size.
   virtual void SetInnerSize(int window, int width, int height) = 0;
   virtual void InnerSize(int window, int& width, int& height) = 0;
+  virtual bool WindowMinimized(int window) = 0;
   /// Outer size of a window whose inner size would be width x height.
   virtual void OuterSizeFor(int window, int width, int height, int& outerWidth,
                             int& outerHeight) = 0;
