@@ -3,7 +3,8 @@
 
 The script <name>.script is copied with its fixture folder <name>/ (if any)
 into the work folder; if <name>.game exists, the sample builder is run first
-as `BUILDER WORKFOLDER ARGS...` with the arguments on its single line. The
+as `BUILDER WORKFOLDER/game ARGS...` with the arguments on its single line, so
+a script reaches that game with, for instance, `drive D game`. The
 runner's standard output must equal <name>.expected byte for byte, and its
 exit status must be the N of the last line `exit N`. With
 PELAGRIM_UPDATE_GOLDEN=1 the output is written to <name>.expected instead.
@@ -42,7 +43,8 @@ def build_game(builder, game_file, work):
     if not builder:
         print(f"skipped: {os.path.basename(game_file)} needs the sample builder, which is not built")
         sys.exit(SKIPPED)
-    done = subprocess.run([builder, work] + args, cwd=work, capture_output=True)
+    done = subprocess.run([builder, os.path.join(work, "game")] + args, cwd=work,
+                          capture_output=True)
     if done.returncode != 0:
         sys.stdout.write(done.stdout.decode("latin-1") + done.stderr.decode("latin-1"))
         print(f"FAILED: the sample builder exited with {done.returncode}")
