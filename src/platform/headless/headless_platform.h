@@ -51,7 +51,8 @@ class HeadlessPlatform : public Platform {
   void QueueAnswer(AnswerKind kind, Answer answer);
   bool HasAnswer(AnswerKind kind) const;
   /// The window a wait belongs to: 0 while window 0 is enabled, else the
-  /// most recently activated window that is shown and enabled (a modal dialog).
+  /// most recently activated window that is shown and enabled (a modal
+  /// dialog; failing that, the shown and enabled one with the highest id).
   int WaitingWindow() const;
   Transcript& Out() { return out_; }
   const HeadlessConfig& Config() const { return config_; }

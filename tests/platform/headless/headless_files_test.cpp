@@ -157,8 +157,14 @@ const FaultCase kFaults[] = {
     {FileOp::Mkdir, "C:\\Out\\T.DOC\\", "mkdir", FileResult::AccessDenied, nullptr},
 };
 
+std::string FaultName(const ::testing::TestParamInfo<std::tuple<FaultCase, bool>>& info) {
+  return std::string(std::get<0>(info.param).run) + std::to_string(info.index) +
+         (std::get<1>(info.param) ? "Once" : "Always");
+}
+
 INSTANTIATE_TEST_SUITE_P(EachOperation, HeadlessFaultTest,
-                         ::testing::Combine(::testing::ValuesIn(kFaults), ::testing::Bool()));
+                         ::testing::Combine(::testing::ValuesIn(kFaults), ::testing::Bool()),
+                         FaultName);
 
 TEST_F(HeadlessFilesTest, FaultsLeaveOtherPathsAndOperationsAlone) {
   HostFile("G/a.cmx", "a");
