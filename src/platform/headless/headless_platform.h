@@ -218,6 +218,7 @@ class HeadlessPlatform : public Platform {
   std::string HostPath(const WinPath& path) const;
   FileResult ResolveTarget(const WinPath& path, Target& target) const;
   bool Faulted(FileOp op, const std::vector<std::string>& paths);
+  bool OpenByProgram(const std::string& host) const;
   void LogChange(const char* kind, const WinPath& path);
   FileResult WriteFile(const std::string& path, const std::string& bytes, bool append);
   FileResult CopyChecked(const WinPath& from, const WinPath& to, bool overwrite);

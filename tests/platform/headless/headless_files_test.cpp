@@ -81,6 +81,18 @@ TEST_F(HeadlessFilesTest, RefusalsAreTheOnesWindowsGives) {
   EXPECT_EQ(Log(), "");
 }
 
+TEST_F(HeadlessFilesTest, AFileTheProgramHoldsOpenCannotBeDeletedOrCopiedOver) {
+  HostFile("G/a.far", "archive");
+  HostFile("G/b.far", "other");
+  const int h = Os().OpenRead("C:\\G\\A.FAR");
+  ASSERT_GT(h, 0);
+  EXPECT_EQ(Os().FileDelete("C:\\G\\a.far"), FileResult::InUse);
+  EXPECT_EQ(Os().FileCopy("C:\\G\\b.far", "C:\\G\\a.far", true), FileResult::InUse);
+  EXPECT_EQ(Os().FileCopy("C:\\G\\a.far", "C:\\G\\c.far", false), FileResult::Ok);
+  Os().Close(h);
+  EXPECT_EQ(Os().FileDelete("C:\\G\\a.far"), FileResult::Ok);
+}
+
 TEST_F(HeadlessFilesTest, LogsEveryChangeWithItsWindowsPath) {
   HostFile("G/a.cmx", "a");
   EXPECT_EQ(Os().MakeFolders("C:\\Work\\Bad Skin Files\\Bad CMX Files\\"), FileResult::Ok);
