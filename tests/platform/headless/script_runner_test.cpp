@@ -166,6 +166,7 @@ TEST_F(ScriptRunnerTest, BadScriptsStopBeforeAnythingRuns) {
       {"click 80 81\n", "error: line 2: unexpected text: 81\n"},
       {"\n\ndump everything\n", "error: line 4: unknown dump: everything\n"},
       {"dump state NoSuchField\n", "error: line 2: unknown state field: NoSuchField\n"},
+      {"dump file \n", "error: line 2: missing path\n"},
       {"answer maybe\n", "error: line 2: answer must be yes or no\n"},
       {"fail rename C:\\x\n", "error: line 2: unknown operation: rename\n"},
       {"metric Dpi 96\n", "error: line 2: unknown metric: Dpi\n"},
