@@ -1,6 +1,6 @@
 #include "app/game_folder.h"
 
-#include "app/machine_fixture.h"
+#include "support/machine_fixture.h"
 #include "app/start_values.h"
 
 namespace pelagrim {

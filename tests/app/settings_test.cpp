@@ -2,7 +2,7 @@
 
 #include "app/settings_text.h"
 #include "app/start_values.h"
-#include "app/machine_fixture.h"
+#include "support/machine_fixture.h"
 #include "ui/main_layout.h"
 #include "ui/main_window.h"
 
@@ -119,8 +119,8 @@ TEST_F(SettingsTest, FileIsRewrittenWholeWithCrLfAndTheOneByteVersionMark) {
       "[Old]\r\nLeftOver = a line the new file must not keep\r\n");
   EXPECT_EQ(p.St.ListShown, 6);
   p.St.GameFolder = "C:\\Games\\The Sims\\";
-  WindowCallback callback(p.St);
-  CreateWindows(p, callback);
+  Callback = std::make_unique<WindowCallback>(p.St);
+  CreateWindows(p, *Callback);
   BuildWindowContents(p);
 
   WriteSettings(p);
@@ -151,7 +151,6 @@ TEST_F(SettingsTest, FileIsRewrittenWholeWithCrLfAndTheOneByteVersionMark) {
             "SWindowHeight = 100\r\n"
             "Column1 = 320\r\n"
             "Column2 = 230\r\n");
-  p.Os.SetWindowObserver(nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "app/start_values.h"
 
-#include "app/machine_fixture.h"
+#include "support/machine_fixture.h"
 #include "app/settings.h"
 
 namespace pelagrim {

@@ -11,6 +11,10 @@
 #include <string>
 
 #include "app/program_state.h"
+#include "app/settings.h"
+#include "app/start_values.h"
+#include "ui/main_layout.h"
+#include "ui/main_window.h"
 #include "platform/headless/headless_platform.h"
 
 namespace pelagrim {
@@ -31,6 +35,7 @@ class MachineTest : public ::testing::Test {
     Config.Drives['D'] = (Root / "d").string();
   }
   void TearDown() override {
+    if (Os) Os->SetWindowObserver(nullptr);
     P.reset();
     Os.reset();
     std::filesystem::remove_all(Root);
@@ -38,12 +43,27 @@ class MachineTest : public ::testing::Test {
 
   /// Starts the machine with the configuration as the test left it.
   Program& Start() {
+    if (Os) Os->SetWindowObserver(nullptr);
     P.reset();
     Os.reset();
     Out = std::make_unique<Transcript>(Said);
     Os = std::make_unique<HeadlessPlatform>(Config, *Out);
     P = std::make_unique<Program>(*Os);
     return *P;
+  }
+
+  /// Starts the machine and builds every window as start-up does, with the
+  /// settings file as the test left it.
+  Program& StartWithWindows() {
+    Program& p = Start();
+    SetProgramFolder(p);
+    SetFixedTexts(p.St);
+    ReadSystemValues(p);
+    ReadSettings(p);
+    Callback = std::make_unique<WindowCallback>(p.St);
+    CreateWindows(p, *Callback);
+    BuildWindowContents(p);
+    return p;
   }
 
   /// Host path of a Windows path on drive C or D ("C:\x\y").
@@ -82,6 +102,7 @@ class MachineTest : public ::testing::Test {
   std::unique_ptr<Transcript> Out;
   std::unique_ptr<HeadlessPlatform> Os;
   std::unique_ptr<Program> P;
+  std::unique_ptr<WindowCallback> Callback;
 };
 
 }  // namespace pelagrim
