@@ -87,11 +87,11 @@ enum class TextAlign { Left, Centre };
 struct ControlSpec {
   int Id = 0;
   ControlKind Kind = ControlKind::Label;
-  std::string Text;
+  std::string Text{};
   int X = 0, Y = 0, Width = 0, Height = 0;  // in the window's client area
   int FontId = 0;           // 0: the default control font
   int IconId = 0;           // PictureButton, Picture
-  std::string ToolTip;      // empty: none
+  std::string ToolTip{};    // empty: none
   int Group = 0;            // Option: exclusion group within the window
   bool Enabled = true;
   bool Shown = true;

@@ -1,0 +1,198 @@
+#include "catalogue/skin_naming.h"
+
+#include "app/ansi_text.h"
+
+namespace pelagrim {
+namespace {
+
+enum class PieceClass { None, Body, Head };
+
+PieceClass TypeLetter(std::string_view u) {
+  if (u.empty()) return PieceClass::None;
+  switch (u[0]) {
+    case 'B': case 'S': case 'F': case 'L': case 'W': case 'H': return PieceClass::Body;
+    case 'C': return PieceClass::Head;
+    default: return PieceClass::None;
+  }
+}
+
+/// Characters 5-6 name a known age and gender.
+NameVerdict AgeCode(std::string_view u) {
+  if (u.size() < 6) return NameVerdict::Other;
+  const std::string_view code = u.substr(4, 2);
+  for (const char* known : {"MA", "FA", "MC", "FC", "UC"}) {
+    if (code == known) return NameVerdict::Playable;
+  }
+  return NameVerdict::Other;
+}
+
+/// Character at 1-based position pos, or 0 past the end.
+char At(std::string_view u, std::size_t pos) { return pos <= u.size() ? u[pos - 1] : '\0'; }
+
+bool StartsWith(std::string_view u, std::string_view prefix) {
+  return u.substr(0, prefix.size()) == prefix;
+}
+
+/// True when the first "_" at or after 1-based position from stands at 1-based position at.
+bool FirstUnderscoreAt(std::string_view u, std::size_t from, std::size_t at) {
+  return from <= u.size() && u.find('_', from - 1) == at - 1;
+}
+
+bool ContainsFrom(std::string_view u, std::string_view text, std::size_t from) {
+  return from <= u.size() && u.find(text, from - 1) != std::string_view::npos;
+}
+
+std::string RemoveAll(std::string text, std::string_view what) {
+  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at)) {
+    text.erase(at, what.size());
+  }
+  return text;
+}
+
+}  // namespace
+
+NameVerdict DescriptionNaming(std::string_view name) {
+  const std::string u = UpperAnsi(name);
+  if (At(u, 4) == '-') return NameVerdict::Excluded;
+  for (const char* prefix : {"AC", "AD", "KI", "XS"}) {
+    if (StartsWith(u, prefix)) return NameVerdict::Excluded;
+  }
+  if (TypeLetter(u) == PieceClass::None) return NameVerdict::Other;
+  return AgeCode(u);
+}
+
+NameVerdict MeshNaming(std::string_view name) {
+  const std::string u = UpperAnsi(name);
+  if (u.size() >= 10) {
+    const std::string_view part = std::string_view(u).substr(6, 4);
+    if (part == "SUIT" || part == "EFFE" || part == "ADUL") return NameVerdict::Excluded;
+  }
+  const std::string v = RemoveAll(u, "XSKIN-");
+  switch (TypeLetter(v)) {
+    case PieceClass::Body:
+      if (At(v, 10) != '_' || At(v, 9) == '_' || !ContainsFrom(v, "BODY", 10)) {
+        return NameVerdict::Other;
+      }
+      break;
+    case PieceClass::Head:
+      if (!FirstUnderscoreAt(v, 6, 7) || !ContainsFrom(v, "HEAD-HEAD", 7)) {
+        return NameVerdict::Other;
+      }
+      break;
+    case PieceClass::None:
+      return NameVerdict::Other;
+  }
+  return AgeCode(v);
+}
+
+NameVerdict TextureNaming(std::string_view name) {
+  const std::string u = UpperAnsi(name);
+  switch (TypeLetter(u)) {
+    case PieceClass::Body:
+      if (!FirstUnderscoreAt(u, 9, 13)) return NameVerdict::Other;
+      break;
+    case PieceClass::Head:
+      if (!FirstUnderscoreAt(u, 6, 10)) return NameVerdict::Other;
+      break;
+    case PieceClass::None:
+      return NameVerdict::Other;
+  }
+  return AgeCode(u);
+}
+
+bool MemberNameFilter(std::string_view memberName) {
+  const std::string folder = LowerAnsi(FolderPart(memberName));
+  if (folder == "accessories\\" || folder == "animations\\") return false;
+  const std::string_view file = FileNamePart(memberName);
+  if (At(file, 4) == '-') return false;
+  const std::string start = LowerAnsi(file.substr(0, 2));
+  return start != "ac" && start != "ad" && start != "ki";
+}
+
+std::string SkinKey(std::string_view name) {
+  const std::string u = UpperAnsi(name);
+  return u.substr(0, StartsWith(u, "C") ? 6 : 9);
+}
+
+TextureUsageKey TextureKey(std::string_view textureName) {
+  TextureUsageKey key;
+  key.Key = SkinKey(textureName);
+  key.Child = !StartsWith(key.Key, "C") && ContainsFrom(key.Key, "CHD", 5);
+  return key;
+}
+
+std::string UnisexChildKey(std::string_view key) {
+  return std::string(key.substr(0, 4)) + "UCCHD";
+}
+
+bool TextureKeyUsed(std::string_view textureName,
+                    const std::function<bool(std::string_view key)>& hasKey) {
+  const TextureUsageKey key = TextureKey(textureName);
+  if (hasKey(key.Key)) return true;
+  return key.Child && hasKey(UnisexChildKey(key.Key));
+}
+
+namespace {
+
+std::string AgeMask(SkinTypeChoice skinType) {
+  switch (skinType) {
+    case SkinTypeChoice::Male: return "MA*_*";
+    case SkinTypeChoice::Female: return "FA*_*";
+    case SkinTypeChoice::Boy: return "MC*_*";
+    case SkinTypeChoice::Girl: return "FC*_*";
+    default: return "";
+  }
+}
+
+/// Leading mask of each clothing type that selects playable names.
+const char* ClothingPrefix(ClothingChoice clothing) {
+  switch (clothing) {
+    case ClothingChoice::Head: return "C???*";
+    case ClothingChoice::Normal: return "B???*";
+    case ClothingChoice::Swimsuit: return "S???*";
+    case ClothingChoice::Pajama: return "L???*";
+    case ClothingChoice::Winter: return "W???*";
+    case ClothingChoice::Formal: return "F???*";
+    case ClothingChoice::Fashion: return "H???*";
+    default: return "*???*";
+  }
+}
+
+}  // namespace
+
+SearchMasks SearchMasksFor(SkinTypeChoice skinType, ClothingChoice clothing) {
+  SearchMasks m;
+  switch (skinType) {
+    case SkinTypeChoice::All: return m;
+    case SkinTypeChoice::Playable: m.Entries = EntryKinds::PlayableOnly; return m;
+    case SkinTypeChoice::Other: m.Entries = EntryKinds::OtherOnly; return m;
+    case SkinTypeChoice::Cat:
+    case SkinTypeChoice::Dog:
+      m.Mask2 = skinType == SkinTypeChoice::Cat ? "*CAT_*" : "*DOG_*";
+      m.Entries = EntryKinds::OtherOnly;
+      return m;
+    default: break;
+  }
+  const bool child = skinType == SkinTypeChoice::Boy || skinType == SkinTypeChoice::Girl;
+  if (child && (clothing == ClothingChoice::Formal || clothing == ClothingChoice::Fashion)) {
+    clothing = ClothingChoice::Any;
+  }
+  m.Mask1 = AgeMask(skinType);
+  m.Clothing = clothing;
+  if (clothing == ClothingChoice::Nude) {
+    const std::string letter(1, m.Mask1[0]);
+    m.Mask2 = child ? "NUchd_*" : "N" + letter + "???_*";
+    m.Mask3 = child ? "N?chd???_*" : "N" + letter + "??????_*";
+    m.Entries = EntryKinds::OtherOnly;
+  } else if (clothing == ClothingChoice::Hands) {
+    m.Mask2 = "H???.*";
+    m.Mask3 = "H??????.*";
+    m.Entries = EntryKinds::OtherOnly;
+  } else {
+    m.Mask2 = ClothingPrefix(clothing) + m.Mask1;
+    m.Entries = EntryKinds::PlayableOnly;
+  }
+  return m;
+}
+
+}  // namespace pelagrim

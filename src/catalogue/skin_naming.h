@@ -1,0 +1,62 @@
+#pragma once
+// The naming code of skin files: which names are catalogued, which form a
+// playable skin, the skin key that ties textures to descriptions, and the
+// masks the search derives from a skin type and a clothing type.
+//
+// Every rule takes a file-name part (no folders) in any letter case and
+// upper-cases it with the program's 8-bit rules first.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "catalogue/search_types.h"
+
+namespace pelagrim {
+
+/// Verdict of a naming rule: left out of the catalogue, or catalogued with
+/// `Playable` 0 (Other) or 1 (Playable).
+enum class NameVerdict { Excluded = -1, Other = 0, Playable = 1 };
+
+/// Name of a ".cmx" or ".bcf" skin description.
+NameVerdict DescriptionNaming(std::string_view name);
+/// Name of a ".skn" or ".bmf" mesh.
+NameVerdict MeshNaming(std::string_view name);
+/// Name of a ".bmp" texture; never Excluded.
+NameVerdict TextureNaming(std::string_view name);
+/// A member name as stored in a FAR directory (folder part included).
+/// False: the member is not a skin file and is passed over.
+bool MemberNameFilter(std::string_view memberName);
+
+/// Key of a playable description: its first 6 characters for a head (a name
+/// beginning with "C"), else its first 9, upper-cased.
+std::string SkinKey(std::string_view name);
+
+/// The key under which a texture looks for its description.
+struct TextureUsageKey {
+  std::string Key;     // the texture's SkinKey
+  bool Child = false;  // a child body texture: "CHD" at or after position 5
+};
+TextureUsageKey TextureKey(std::string_view textureName);
+/// The unisex child key tried when a child texture's own key finds nothing:
+/// the first 4 characters followed by "UCCHD".
+std::string UnisexChildKey(std::string_view key);
+/// True when hasKey accepts the texture's key, or, for a child texture, its
+/// unisex child key.
+bool TextureKeyUsed(std::string_view textureName,
+                    const std::function<bool(std::string_view key)>& hasKey);
+
+/// Which entries a search with masks takes.
+enum class EntryKinds { Both, PlayableOnly, OtherOnly };
+
+/// The masks a skin type and clothing type give the search.
+struct SearchMasks {
+  std::string Mask1;  // age and gender
+  std::string Mask2;  // matched against names with "xskin-" removed
+  std::string Mask3;  // matched against whole names
+  EntryKinds Entries = EntryKinds::Both;
+  ClothingChoice Clothing = ClothingChoice::Any;  // after the fall-backs
+};
+SearchMasks SearchMasksFor(SkinTypeChoice skinType, ClothingChoice clothing);
+
+}  // namespace pelagrim

@@ -1,0 +1,98 @@
+#include "formats/bcf_decoder.h"
+
+#include "app/ansi_text.h"
+#include "formats/byte_reader.h"
+#include "formats/far_archive.h"
+
+namespace pelagrim {
+namespace {
+
+/// Walks the member; any read past its end, or a length the layout does not
+/// allow, marks it broken.
+class BcfCursor {
+ public:
+  explicit BcfCursor(std::string_view bytes) : bytes_(bytes) {}
+  bool Broken() const { return broken_; }
+
+  std::int32_t Int32() {
+    if (!Has(4)) return 0;
+    const std::int32_t v = LittleInt32(bytes_.data() + pos_);
+    pos_ += 4;
+    return v;
+  }
+
+  /// A length byte followed by that many bytes. Lengths are signed bytes:
+  /// one of 128 or more is no length the game writes.
+  std::string String() {
+    const int length = SignedByte();
+    if (length < 0) broken_ = true;
+    if (broken_ || !Has(static_cast<std::size_t>(length))) return {};
+    std::string s(bytes_.substr(pos_, static_cast<std::size_t>(length)));
+    pos_ += static_cast<std::size_t>(length);
+    return s;
+  }
+
+  /// Steps one byte on, then over every zero byte, and takes the byte found
+  /// there as a signed count; the read position stays on it.
+  int NextNonZero() {
+    ++pos_;
+    while (pos_ < bytes_.size() && bytes_[pos_] == 0) ++pos_;
+    if (!Has(1)) return 0;
+    return static_cast<signed char>(bytes_[pos_]);
+  }
+
+ private:
+  bool Has(std::size_t count) {
+    if (pos_ > bytes_.size() || count > bytes_.size() - pos_) broken_ = true;
+    return !broken_;
+  }
+  int SignedByte() {
+    if (!Has(1)) return 0;
+    return static_cast<signed char>(bytes_[pos_++]);
+  }
+
+  std::string_view bytes_;
+  std::size_t pos_ = 0;
+  bool broken_ = false;
+};
+
+}  // namespace
+
+std::vector<std::string> DecodeBcf(std::string_view member, std::string_view archiveName) {
+  const std::vector<std::string> readError = {"READ ERROR!", "0"};
+  BcfCursor in(member);
+  std::vector<std::string> lines = {"//CMX from " + std::string(archiveName), "version 300"};
+  lines.push_back(Decimal(in.Int32()));
+  lines.push_back(Decimal(in.Int32()));
+  lines.push_back(in.String());
+  lines.push_back("0");
+  lines.push_back("0");
+  // The suit values are not read: the skin count is the first non-zero byte
+  // after the suit name's first following byte.
+  const int skinCount = in.NextNonZero();
+  if (in.Broken() || skinCount < 0) return readError;
+  lines.push_back(Decimal(skinCount));
+  for (int k = 0; k < skinCount; ++k) {
+    const int boneLength = in.NextNonZero();
+    if (in.Broken() || boneLength < 0) return readError;
+    lines.push_back(in.String());  // its length byte is the one just found
+    lines.push_back(in.String());
+    if (in.Broken()) return readError;
+    lines.push_back("0");
+    lines.push_back("0");
+  }
+  lines.push_back("0");
+  return lines;
+}
+
+bool BcfDecoder(Program& p, const CmxEntry& entry) {
+  std::string member;
+  const std::string archive = p.St.GameFolder + entry.Location;
+  if (ReadFarMember(p, archive, entry.FarOffset, entry.FarSize, member) != ReadStatus::Ok) {
+    return false;
+  }
+  p.St.Buffers.CmxLines = DecodeBcf(member, FileNamePart(entry.Location));
+  return true;
+}
+
+}  // namespace pelagrim

@@ -1,0 +1,83 @@
+#include "formats/byte_reader.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace pelagrim {
+
+ByteReader MemoryBytes(std::string_view bytes) {
+  ByteReader r;
+  r.Size = static_cast<std::int64_t>(bytes.size());
+  r.Read = [bytes](std::int64_t offset, char* out, std::int64_t count) -> std::int64_t {
+    if (offset < 0 || count <= 0 || offset >= static_cast<std::int64_t>(bytes.size())) return 0;
+    const auto n = std::min<std::int64_t>(count, static_cast<std::int64_t>(bytes.size()) - offset);
+    std::memcpy(out, bytes.data() + offset, static_cast<std::size_t>(n));
+    return n;
+  };
+  return r;
+}
+
+ByteReader FileBytes(Platform& os, int handle) {
+  ByteReader r;
+  r.Size = std::max<std::int64_t>(0, os.FileSize(handle));
+  r.Read = [&os, handle](std::int64_t offset, char* out, std::int64_t count) {
+    return os.ReadAt(handle, offset, out, count);
+  };
+  return r;
+}
+
+bool RangeInside(std::int64_t size, std::int64_t offset, std::int64_t count) {
+  return offset >= 0 && count >= 0 && offset <= size && count <= size - offset;
+}
+
+bool ReadRange(const ByteReader& in, std::int64_t offset, std::int64_t count, std::string& out) {
+  out.clear();
+  if (!RangeInside(in.Size, offset, count)) return false;
+  out.resize(static_cast<std::size_t>(count));
+  std::int64_t done = 0;
+  while (done < count) {
+    const std::int64_t got = in.Read(offset + done, out.data() + done, count - done);
+    if (got <= 0) {
+      out.clear();
+      return false;
+    }
+    done += got;
+  }
+  return true;
+}
+
+std::int32_t LittleInt32(const char* bytes) {
+  std::uint32_t v = 0;
+  for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(bytes[i]);
+  return static_cast<std::int32_t>(v);
+}
+
+float LittleFloat(const char* bytes) {
+  const auto bits = static_cast<std::uint32_t>(LittleInt32(bytes));
+  float f;
+  std::memcpy(&f, &bits, sizeof f);
+  return f;
+}
+
+void AppendInt32(std::string& out, std::int32_t value) {
+  const auto v = static_cast<std::uint32_t>(value);
+  for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+void AppendFloat(std::string& out, float value) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  AppendInt32(out, static_cast<std::int32_t>(bits));
+}
+
+ReadStatus ReadWholeFile(Platform& os, const std::string& path, std::string& out) {
+  out.clear();
+  OpenedFile file(os, path);
+  if (!file.IsOpen()) return ReadStatus::CannotOpen;
+  const ByteReader bytes = file.Bytes();
+  if (bytes.Size > std::numeric_limits<std::int32_t>::max()) return ReadStatus::CannotOpen;
+  return ReadRange(bytes, 0, bytes.Size, out) ? ReadStatus::Ok : ReadStatus::CannotOpen;
+}
+
+}  // namespace pelagrim

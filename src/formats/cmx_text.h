@@ -1,0 +1,33 @@
+#pragma once
+// Skin descriptions as text: reading a loose CMX file into CmxLines, with the
+// line-end repair mode, and writing CmxLines back.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/program_state.h"
+
+namespace pelagrim {
+
+/// How a description's lines were split, from the file's last byte.
+enum : std::int32_t {
+  LineEndStandard = 0,  // LF: lines end at LF, CR or CR LF
+  LineEndNone = 1,      // anything else (or an empty file): nothing is read
+  LineEndCr = 2,        // CR or "0": lines end at CR, LF bytes are dropped
+};
+
+std::int32_t LineEndModeOf(std::string_view bytes);
+/// The lines of a description file, split as its LineEndMode says.
+std::vector<std::string> SplitCmxText(std::string_view bytes, std::int32_t mode);
+/// Every line followed by CR LF, the last one too.
+std::string JoinCmxText(const std::vector<std::string>& lines);
+
+/// Reads the file into CmxLines and sets LineEndMode. When it cannot be read,
+/// shows "can't read " + path and leaves both as they were; returns false.
+bool CmxTextReader(Program& p, const std::string& path);
+/// Creates (or replaces) the file with CmxLines as text. True when written.
+bool CmxTextWriter(Program& p, const std::string& path);
+
+}  // namespace pelagrim

@@ -1,0 +1,114 @@
+#include "formats/far_archive.h"
+
+#include <algorithm>
+
+namespace pelagrim {
+namespace {
+
+/// Reads forward through an archive in windows, so that a directory of many
+/// thousand entries costs a few large reads instead of four per entry.
+class DirectoryCursor {
+ public:
+  DirectoryCursor(const ByteReader& in, std::int64_t position) : in_(in), pos_(position) {}
+
+  bool Take(std::int64_t count, std::string& out) {
+    if (!RangeInside(in_.Size, pos_, count)) return false;
+    if (pos_ < windowStart_ ||
+        pos_ + count > windowStart_ + static_cast<std::int64_t>(window_.size())) {
+      const std::int64_t want = std::min(std::max<std::int64_t>(count, kWindow), in_.Size - pos_);
+      if (!ReadRange(in_, pos_, want, window_)) return false;
+      windowStart_ = pos_;
+    }
+    out.assign(window_, static_cast<std::size_t>(pos_ - windowStart_),
+               static_cast<std::size_t>(count));
+    pos_ += count;
+    return true;
+  }
+
+  bool TakeInt32(std::int32_t& value) {
+    if (!Take(4, scratch_)) return false;
+    value = LittleInt32(scratch_.data());
+    return true;
+  }
+
+ private:
+  static constexpr std::int64_t kWindow = 64 * 1024;
+  const ByteReader& in_;
+  std::int64_t pos_;
+  std::string window_;
+  std::int64_t windowStart_ = 0;
+  std::string scratch_;
+};
+
+bool ReadEntry(DirectoryCursor& cursor, FarMember& member) {
+  std::int32_t secondSize = 0, nameLength = 0;
+  return cursor.TakeInt32(member.Size) && cursor.TakeInt32(secondSize) &&
+         cursor.TakeInt32(member.Offset) && cursor.TakeInt32(nameLength) && nameLength >= 0 &&
+         cursor.Take(nameLength, member.Name);
+}
+
+}  // namespace
+
+ReadStatus WalkFarDirectory(const ByteReader& archive,
+                            const std::function<void(const FarMember&)>& onMember) {
+  std::string header;
+  if (!ReadRange(archive, 12, 4, header)) return ReadStatus::Damaged;
+  DirectoryCursor cursor(archive, LittleInt32(header.data()));
+  std::int32_t count = 0;
+  if (!cursor.TakeInt32(count) || count < 0) return ReadStatus::Damaged;
+  FarMember member;
+  for (std::int32_t i = 0; i < count; ++i) {
+    // Each entry takes at least 16 bytes, so a huge count ends with the file.
+    if (!ReadEntry(cursor, member)) return ReadStatus::Damaged;
+    onMember(member);
+  }
+  return ReadStatus::Ok;
+}
+
+ReadStatus ReadFarDirectory(
+    Program& p, const std::string& archivePath,
+    const std::function<void(const FarMember&, const ByteReader& archive)>& onMember) {
+  OpenedFile file(p.Os, archivePath);
+  if (!file.IsOpen()) return ReadStatus::CannotOpen;
+  const ByteReader archive = file.Bytes();
+  return WalkFarDirectory(archive, [&](const FarMember& m) { onMember(m, archive); });
+}
+
+ReadStatus ReadFarMember(const ByteReader& archive, std::int32_t offset, std::int32_t size,
+                         std::string& out) {
+  return ReadRange(archive, offset, size, out) ? ReadStatus::Ok : ReadStatus::Damaged;
+}
+
+ReadStatus ReadFarMember(Program& p, const std::string& archivePath, std::int32_t offset,
+                         std::int32_t size, std::string& out) {
+  out.clear();
+  OpenedFile file(p.Os, archivePath);
+  if (!file.IsOpen()) return ReadStatus::CannotOpen;
+  return ReadFarMember(file.Bytes(), offset, size, out);
+}
+
+ReadStatus LoadTextureMember(Program& p, const BmpEntry& entry) {
+  std::string bytes;
+  const ReadStatus status =
+      ReadFarMember(p, p.St.GameFolder + entry.Location, entry.FarOffset, entry.FarSize, bytes);
+  if (status != ReadStatus::Ok) return status;
+  p.St.Buffers.TextureData = std::move(bytes);
+  p.St.Buffers.TextureDataPresent = true;
+  return status;
+}
+
+void FreeTextureData(FormatBuffers& buffers) {
+  buffers.TextureData.clear();
+  buffers.TextureData.shrink_to_fit();
+  buffers.TextureDataPresent = false;
+}
+
+bool BmpWriter(Program& p, const BmpEntry& entry, const std::string& destination) {
+  if (p.St.Buffers.TextureDataPresent) {
+    return p.Os.WriteNewFile(destination, p.St.Buffers.TextureData) == FileResult::Ok;
+  }
+  const std::string source = p.St.GameFolder + entry.Location + entry.FileName;
+  return p.Os.FileCopy(source, destination, true) == FileResult::Ok;
+}
+
+}  // namespace pelagrim

@@ -1,0 +1,144 @@
+#include "formats/mesh_reader.h"
+
+#include "app/ansi_text.h"
+#include "formats/far_archive.h"
+#include "formats/text_lines.h"
+
+namespace pelagrim {
+
+std::string ReadMemoryLine(std::string_view data, std::size_t& pos) {
+  std::string line;
+  while (pos < data.size()) {
+    const auto byte = static_cast<unsigned char>(data[pos++]);
+    if (byte == '\n') break;
+    if (byte >= 14 && byte <= 127) line += static_cast<char>(byte);
+  }
+  return line;
+}
+
+bool ReadMemoryString(std::string_view data, std::size_t& pos, std::string& out) {
+  out.clear();
+  if (pos >= data.size()) return false;
+  const int length = static_cast<signed char>(data[pos++]);
+  if (length < 0) return false;
+  const std::size_t available = std::min<std::size_t>(static_cast<std::size_t>(length),
+                                                       data.size() - pos);
+  const std::string_view text = data.substr(pos, available);
+  out.assign(text.substr(0, text.find('\0')));
+  pos += available;
+  return available == static_cast<std::size_t>(length);
+}
+
+bool ReadMemoryInt32(std::string_view data, std::size_t& pos, std::int32_t& out) {
+  if (pos > data.size() || data.size() - pos < 4) return false;
+  out = LittleInt32(data.data() + pos);
+  pos += 4;
+  return true;
+}
+
+namespace {
+
+/// Reads three header lines and the bone names line 3 announces, through next.
+template <typename NextLine>
+ReadStatus ReadHeaderLines(std::vector<std::string>& lines, NextLine next) {
+  lines.clear();
+  std::string line;
+  for (int i = 0; i < 3; ++i) {
+    if (!next(line)) return ReadStatus::Damaged;
+    lines.push_back(line);
+  }
+  const std::int32_t bones = LeadingNumber(lines[2]);
+  for (std::int32_t i = 0; i < bones; ++i) {
+    if (!next(line)) return ReadStatus::Damaged;
+    lines.push_back(line);
+  }
+  return ReadStatus::Ok;
+}
+
+}  // namespace
+
+ReadStatus ReadTextMeshHeader(std::string_view data, std::vector<std::string>& lines) {
+  std::size_t pos = 0;
+  return ReadHeaderLines(lines, [&](std::string& line) {
+    if (pos >= data.size()) return false;
+    line = ReadMemoryLine(data, pos);
+    return true;
+  });
+}
+
+ReadStatus ReadBinaryMeshHeader(std::string_view data, std::vector<std::string>& lines,
+                                std::size_t& bodyStart) {
+  lines.clear();
+  bodyStart = 0;
+  auto readString = [&]() {
+    std::string text;
+    const bool whole = ReadMemoryString(data, bodyStart, text);
+    lines.push_back(text);
+    return whole;
+  };
+  if (!readString() || !readString()) return ReadStatus::Damaged;
+  std::int32_t bones = 0;
+  if (!ReadMemoryInt32(data, bodyStart, bones)) return ReadStatus::Damaged;
+  lines.push_back(Decimal(bones));
+  for (std::int32_t i = 0; i < bones; ++i) {
+    if (!readString()) return ReadStatus::Damaged;
+  }
+  return ReadStatus::Ok;
+}
+
+void ReleaseMeshData(FormatBuffers& b) {
+  b.MeshData.clear();
+  b.MeshData.shrink_to_fit();
+  b.MeshDataPresent = false;
+  b.MeshReadPosition = 0;
+}
+
+ReadStatus LoadMeshBytes(Program& p, const ByteReader& archive, std::int32_t offset,
+                         std::int32_t size) {
+  FormatBuffers& b = p.St.Buffers;
+  ReleaseMeshData(b);
+  std::string bytes;
+  const ReadStatus status = ReadFarMember(archive, offset, size, bytes);
+  if (status != ReadStatus::Ok) return status;
+  b.MeshData = std::move(bytes);
+  b.MeshDataPresent = true;
+  return status;
+}
+
+ReadStatus LoadMeshMember(Program& p, const SknEntry& entry) {
+  OpenedFile file(p.Os, p.St.GameFolder + entry.Location);
+  if (!file.IsOpen()) {
+    ReleaseMeshData(p.St.Buffers);
+    return ReadStatus::CannotOpen;
+  }
+  return LoadMeshBytes(p, file.Bytes(), entry.FarOffset, entry.FarSize);
+}
+
+namespace {
+
+ReadStatus LoadLooseMeshHeader(Program& p, const std::string& path) {
+  TextFileLines file(p.Os, path);
+  if (!file.IsOpen()) return ReadStatus::CannotOpen;
+  return ReadHeaderLines(p.St.Buffers.MeshHeaderLines,
+                         [&](std::string& line) { return file.Next(line); });
+}
+
+}  // namespace
+
+ReadStatus LoadMeshHeader(Program& p, const SknEntry& entry) {
+  FormatBuffers& b = p.St.Buffers;
+  switch (entry.Source) {
+    case SourceFolder:
+      return LoadLooseMeshHeader(p, p.St.GameFolder + entry.Location + entry.FileName);
+    case SourceFarText:
+      if (LoadMeshMember(p, entry) != ReadStatus::Ok) return ReadStatus::CannotOpen;
+      return ReadTextMeshHeader(b.MeshData, b.MeshHeaderLines);
+    case SourceFarBinary:
+      if (LoadMeshMember(p, entry) != ReadStatus::Ok) return ReadStatus::CannotOpen;
+      return ReadBinaryMeshHeader(b.MeshData, b.MeshHeaderLines, b.MeshReadPosition);
+    default:
+      return ReadStatus::CannotOpen;
+  }
+}
+
+}  // namespace pelagrim

@@ -1,0 +1,50 @@
+#pragma once
+// Meshes: the two readers that walk a mesh held in memory, and the header
+// loader that fills MeshHeaderLines (mesh name, texture name, bone count,
+// bone names) for the viewer.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/program_state.h"
+#include "formats/byte_reader.h"
+
+namespace pelagrim {
+
+/// One text line of a mesh member from pos: bytes 14 to 127 are kept, every
+/// other byte (CR, tab, 128 and above) is dropped; the line ends after an LF
+/// or with the data.
+std::string ReadMemoryLine(std::string_view data, std::size_t& pos);
+/// One length-prefixed string from pos: a signed length byte, then up to that
+/// many bytes (a zero byte ends the string early); pos moves past them. False
+/// when the length byte is missing or 128 or more (pos moves past it) or the
+/// bytes run past the end of the data (pos stops at the end).
+bool ReadMemoryString(std::string_view data, std::size_t& pos, std::string& out);
+/// A little-endian 32-bit value from pos; false when fewer than 4 bytes remain.
+bool ReadMemoryInt32(std::string_view data, std::size_t& pos, std::int32_t& out);
+
+/// Header of a text mesh: three lines, then as many bone names as line 3
+/// says. Lines stop with the data; Damaged when fewer than promised are there.
+ReadStatus ReadTextMeshHeader(std::string_view data, std::vector<std::string>& lines);
+/// Header of a binary mesh: two strings, the bone count (written in decimal)
+/// and the bone names. bodyStart is the position right after them.
+ReadStatus ReadBinaryMeshHeader(std::string_view data, std::vector<std::string>& lines,
+                                std::size_t& bodyStart);
+
+void ReleaseMeshData(FormatBuffers& buffers);
+/// Reads a mesh member into MeshData (the previous one released first). On
+/// failure MeshData is absent, so nothing stale is shown or saved under the
+/// new name.
+ReadStatus LoadMeshBytes(Program& p, const ByteReader& archive, std::int32_t offset,
+                         std::int32_t size);
+/// Opens GameFolder + the entry's Location and loads the entry's member.
+ReadStatus LoadMeshMember(Program& p, const SknEntry& entry);
+
+/// Fills MeshHeaderLines for the entry: a loose file from GameFolder +
+/// Location + FileName, an archive member through MeshData. CannotOpen leaves
+/// MeshHeaderLines as it was; Damaged fills in what could be read.
+ReadStatus LoadMeshHeader(Program& p, const SknEntry& entry);
+
+}  // namespace pelagrim

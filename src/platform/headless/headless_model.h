@@ -1,0 +1,119 @@
+#pragma once
+// What the headless platform keeps: its configuration, the windows and
+// controls a user would see, and the records tests read back.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace pelagrim {
+
+/// The machine the program runs on, as the runner's setup describes it.
+struct HeadlessConfig {
+  std::map<char, std::string> Drives;  // upper-case letter -> host folder
+  bool RegistryKey = false;            // Software\Maxis\The Sims exists
+  bool RegistryValue = false;          // ... and has InstallPath
+  std::string InstallPath;
+  std::string ProgramPath = "C:\\Pelagrim\\Pelagrim.exe";
+  std::string CurrentFolder;           // empty: the program's folder
+  LocalTime Now{2026, 9, 17, 12, 0, 0};
+  int FrameWidth = 4;
+  int FrameHeight = 4;
+  int SmallCaptionHeight = 15;
+  int ScreenWidth = 1024;
+  int FullScreenWidth = 1024;
+  int FullScreenHeight = 738;
+  int CaptionHeight = 19;  // the caption of every top-level window
+  int ToolbarHeight = 28;
+};
+
+/// The colours a progress bar has before the program sets any (the classic
+/// highlight and button-face colours).
+constexpr std::uint32_t kDefaultProgressBar = 0x000080;
+constexpr std::uint32_t kDefaultProgressBack = 0xC0C0C0;
+
+struct HeadlessColumn {
+  std::string Title;
+  int Width = 0;
+};
+
+/// A control as it is now. Spec holds the current text, geometry and states.
+struct HeadlessControl {
+  ControlSpec Spec;
+  int Window = 0;
+  int Font = 0;          // font in use (the default font when Spec.FontId is 0)
+  bool Redraw = true;
+  bool Focused = false;
+  // Selector
+  std::vector<std::string> Entries;
+  int SelectedEntry = -1;
+  // ListView
+  std::vector<HeadlessColumn> Columns;
+  std::vector<ListRow> Rows;
+  int SelectedRow = -1;
+  // TextList
+  std::vector<std::string> Lines;
+  int SelectedLine = -1;
+  // Progress
+  int Value = 0;
+  std::uint32_t BarColour = kDefaultProgressBar;
+  std::uint32_t BackColour = kDefaultProgressBack;
+  // Picture
+  Image Picture;
+};
+
+struct HeadlessStatusBar {
+  std::vector<int> Widths;
+  std::vector<std::string> Texts;
+};
+
+/// A top-level window. Spec.X/Y/Width/Height hold the restored place.
+struct HeadlessWindow {
+  WindowSpec Spec;
+  bool Enabled = true;
+  bool Minimized = false;
+  bool Maximized = false;
+  std::vector<int> Controls;  // ids, in creation order
+  bool HasStatusBar = false;
+  HeadlessStatusBar StatusBar;
+};
+
+struct HeadlessToolButton {
+  ToolButtonSpec Spec;  // Spec.Enabled is the current state
+};
+
+struct HeadlessFont {
+  std::string Face;
+  int Points = 0;
+  bool Bold = false;
+  bool Underline = false;
+};
+
+/// One change the program made to the file system.
+struct FileChange {
+  std::string Kind;  // create, append, copy, delete, mkdir, attrib
+  std::string Path;  // the Windows path changed (the target of a copy)
+};
+
+/// File operations that fault injection can make fail.
+enum class FileOp { Copy, Delete, Create, Write, Mkdir, Open };
+
+struct FaultRule {
+  FileOp Op = FileOp::Open;
+  std::string Pattern;  // absolute Windows path with * and ?
+  bool Once = false;
+  bool Used = false;
+};
+
+/// Kinds of dialog answers the runner queues.
+enum class AnswerKind { YesNo, Folder, Save, Shell };
+
+struct Answer {
+  bool Cancel = false;
+  std::string Text;  // yes/no, the folder or file chosen, ok/noassoc/fail
+};
+
+}  // namespace pelagrim

@@ -1,0 +1,272 @@
+#pragma once
+// HeadlessPlatform: the whole Platform without a display. Files are Windows
+// paths on host folders with Windows semantics (letter case ignored, the
+// read-only attribute honoured); windows and controls are an in-memory model
+// that tests and the runner inspect; dialogs, clipboard, shell and help are
+// printed to a transcript and answered from a queue.
+
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless_model.h"
+#include "platform/headless/transcript.h"
+#include "platform/headless/win_path.h"
+#include "platform/platform.h"
+
+namespace pelagrim {
+
+/// Thrown out of a platform call to end the run at once (a missing dialog
+/// answer, a program that keeps waiting); the runner prints `exit ExitCode`.
+struct RunEnded {
+  int ExitCode = 0;
+};
+
+/// Where user input comes from: the script driver, or a test.
+class HeadlessUser {
+ public:
+  virtual ~HeadlessUser() = default;
+  /// The next event, called at every WaitEvent.
+  virtual Event NextEvent() = 0;
+  /// A dialog needs an answer of kind and none is queued: queue one if the
+  /// input can; the platform ends the run when there still is none.
+  virtual void NeedAnswer(AnswerKind kind) = 0;
+};
+
+class HeadlessPlatform : public Platform {
+ public:
+  HeadlessPlatform(HeadlessConfig config, Transcript& transcript);
+  ~HeadlessPlatform() override;
+  HeadlessPlatform(const HeadlessPlatform&) = delete;
+  HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
+
+  // ---- set-up and input (the runner, tests)
+  void SetUser(HeadlessUser* user) { user_ = user; }
+  void AddFault(FileOp op, const std::string& pattern, bool once);
+  /// Creates a folder that exists before the program starts (no change logged).
+  void PrepareFolder(const std::string& folder);
+  /// Gives an existing file the read-only attribute; false when there is none.
+  bool SetReadOnly(const std::string& path);
+  void QueueAnswer(AnswerKind kind, Answer answer);
+  bool HasAnswer(AnswerKind kind) const;
+  /// The window a wait belongs to: 0 while window 0 is enabled, else the
+  /// most recently activated window that is shown and enabled (a modal dialog).
+  int WaitingWindow() const;
+  Transcript& Out() { return out_; }
+  const HeadlessConfig& Config() const { return config_; }
+
+  // ---- what a user can do; false with a reason when the user could not
+  bool UserClick(int id, Event& event, std::string& reason);
+  bool UserSelect(int entry, Event& event, std::string& reason);
+  bool UserRow(int view, int row, Event& event, std::string& reason);
+  bool UserClose(int window, Event& event, std::string& reason);
+  bool UserResize(int window, int width, int height, Event& event, std::string& reason);
+  bool UserMinimize(int window, Event& event, std::string& reason);
+  bool UserMaximize(int window, Event& event, std::string& reason);
+  bool UserRestore(int window, Event& event, std::string& reason);
+  bool UserType(int id, const std::string& text, std::string& reason);
+  bool UserMove(int window, int x, int y, std::string& reason);
+
+  // ---- inspection (tests and dumps)
+  const HeadlessWindow* FindWindow(int window) const;
+  const HeadlessControl* FindControl(int id) const;
+  /// A live control, else the last state of one whose window was destroyed.
+  const HeadlessControl* FindControlOrLast(int id) const;
+  /// A live status bar, else the last one of a destroyed window; null for none.
+  const HeadlessStatusBar* FindStatusBarOrLast(int window) const;
+  const std::vector<HeadlessToolButton>& ToolButtons() const { return toolButtons_; }
+  bool HasToolbar() const { return toolbarWindow_ >= 0; }
+  const std::vector<FileChange>& Changes() const { return changes_; }
+  const std::map<int, HeadlessFont>& Fonts() const { return fonts_; }
+  int DefaultFont() const { return defaultFont_; }
+  Cursor CurrentCursor() const { return cursor_; }
+  int ActiveWindow() const { return active_; }
+  int FocusedControl() const { return focus_; }
+  /// Clipboard: "empty", "text" or "bitmap".
+  const std::string& ClipboardKind() const { return clipboardKind_; }
+  const std::string& ClipboardText() const { return clipboardText_; }
+  const Image& ClipboardImage() const { return clipboardImage_; }
+  /// The clipboard as a transcript line: clipboard text "...", bitmap WxH, empty.
+  std::string ClipboardLine() const;
+  /// Whole content of a file, bypassing fault injection; Missing, File or Folder.
+  FileKind ReadWholeFile(const std::string& path, std::string& bytes);
+  /// Makes a path absolute against the current folder; false when it cannot.
+  bool Absolute(const std::string& path, WinPath& out) const;
+
+  // ---- Platform
+  std::string ProgramPath() override;
+  std::string CurrentFolder() override;
+  LocalTime Now() override;
+  void Sleep(int milliseconds) override;
+  RegistryResult ReadMachineText(const std::string& key, const std::string& value,
+                                 std::string& out) override;
+
+  FileKind PathKind(const std::string& path) override;
+  std::vector<DirEntry> ListFolder(const std::string& folder, const std::string& pattern) override;
+  int OpenRead(const std::string& path) override;
+  std::int64_t FileSize(int handle) override;
+  std::int64_t ReadAt(int handle, std::int64_t offset, void* buffer, std::int64_t count) override;
+  void Close(int handle) override;
+  FileResult WriteNewFile(const std::string& path, const std::string& bytes) override;
+  FileResult AppendToFile(const std::string& path, const std::string& bytes) override;
+  FileResult FileCopy(const std::string& from, const std::string& to, bool overwrite) override;
+  FileResult FileDelete(const std::string& path) override;
+  FileResult ResetAttributes(const std::string& path) override;
+  FileResult MakeFolders(const std::string& folder) override;
+
+  bool LoadFont(int fontId, const std::string& face, int points, bool bold, bool underline) override;
+  void SetDefaultFont(int fontId) override;
+  bool LoadIconResource(int iconId) override;
+  int SystemMetric(Metric metric) override;
+  void SetCursor(Cursor cursor) override;
+
+  bool NewWindow(const WindowSpec& spec) override;
+  void DestroyWindow(int window) override;
+  bool WindowExists(int window) override;
+  void ShowWindow(int window, bool shown) override;
+  bool WindowShown(int window) override;
+  void EnableWindow(int window, bool enabled) override;
+  void ActivateWindow(int window) override;
+  void SetWindowTitle(int window, const std::string& title) override;
+  std::string WindowTitle(int window) override;
+  void MoveWindow(int window, int x, int y) override;
+  void WindowPosition(int window, int& x, int& y) override;
+  void SetInnerSize(int window, int width, int height) override;
+  void InnerSize(int window, int& width, int& height) override;
+  bool WindowMinimized(int window) override;
+  void OuterSizeFor(int window, int width, int height, int& outerWidth, int& outerHeight) override;
+  void SetWindowObserver(WindowObserver* observer) override;
+
+  bool NewControl(int window, const ControlSpec& spec) override;
+  void ShowControl(int id, bool shown) override;
+  void EnableControl(int id, bool enabled) override;
+  bool ControlEnabled(int id) override;
+  void MoveControl(int id, int x, int y, int width, int height) override;
+  void ControlRect(int id, int& x, int& y, int& width, int& height) override;
+  void SetControlText(int id, const std::string& text) override;
+  std::string ControlText(int id) override;
+  void SetChecked(int id, bool checked) override;
+  bool Checked(int id) override;
+  void SetFocus(int id) override;
+  void SetRedraw(int id, bool redraw) override;
+  void SetPictureIcon(int id, int iconId) override;
+  void SetPictureImage(int id, const Image& image) override;
+
+  void AddSelectorEntry(int id, const std::string& text) override;
+  void SetSelectorEntry(int id, int index, const std::string& text) override;
+  int SelectorCount(int id) override;
+  void SelectEntry(int id, int index) override;
+  int SelectedEntry(int id) override;
+
+  void AddListColumn(int id, const std::string& title, int width) override;
+  void SetColumnWidth(int id, int column, int width) override;
+  int ColumnWidth(int id, int column) override;
+  void ClearRows(int id) override;
+  void AddRow(int id, const ListRow& row) override;
+  void SetRow(int id, int index, const ListRow& row) override;
+  ListRow Row(int id, int index) override;
+  int RowCount(int id) override;
+  int SelectedRow(int id) override;
+  void SelectRow(int id, int index) override;
+
+  void ClearLines(int id) override;
+  void AddLine(int id, const std::string& text) override;
+  int LineCount(int id) override;
+  std::string Line(int id, int index) override;
+  void SelectLine(int id, int index) override;
+
+  void SetProgress(int id, int value) override;
+  int Progress(int id) override;
+  void SetProgressColours(int id, std::uint32_t bar, std::uint32_t background) override;
+
+  bool CreateToolbar(int window) override;
+  int ToolbarHeight() override;
+  void AddToolButton(const ToolButtonSpec& spec) override;
+  void EnableToolButton(int id, bool enabled) override;
+  bool ToolButtonEnabled(int id) override;
+
+  bool CreateStatusBar(int window, const std::vector<int>& fieldWidths) override;
+  void DestroyStatusBar(int window) override;
+  void SetStatusText(int window, int field, const std::string& text) override;
+  std::string StatusText(int window, int field) override;
+
+  Event WaitEvent() override;
+  void PumpEvents() override;
+
+  int ShowMessageBox(const std::string& title, const std::string& text, MessageButtons buttons,
+                     int icon) override;
+  bool ChooseFolder(const std::string& title, const std::string& startFolder,
+                    std::string& chosen) override;
+  bool ChooseSaveFile(const std::string& title, const std::string& defaultPath,
+                      const std::string& filter, std::string& chosen) override;
+
+  bool ClipboardSetText(const std::string& text) override;
+  bool ClipboardSetImage(const Image& image) override;
+  void ClipboardEmpty() override;
+  ShellResult ShellOpen(const std::string& target) override;
+  bool OpenHelp(const std::string& helpFile, const std::string& topic) override;
+  Image LoadImageFile(const std::string& path) override;
+  Image LoadImageMemory(const std::string& bytes) override;
+  void FreeImage(const Image& image) override;
+
+ private:
+  // files (headless_files.cpp, headless_paths.cpp)
+  struct Target;
+  std::string HostRoot(char drive) const;
+  std::string HostPath(const WinPath& path) const;
+  FileResult ResolveTarget(const WinPath& path, Target& target) const;
+  bool Faulted(FileOp op, const std::vector<std::string>& paths);
+  void LogChange(const char* kind, const WinPath& path);
+  FileResult WriteFile(const std::string& path, const std::string& bytes, bool append);
+  FileResult CopyChecked(const WinPath& from, const WinPath& to, bool overwrite);
+
+  // windows and controls
+  HeadlessWindow* Win(int window);
+  HeadlessControl* Ctl(int id);
+  HeadlessControl* CtlOfKind(int id, ControlKind kind);
+  HeadlessToolButton* ToolButton(int id);
+  bool WindowOpen(int window, std::string& reason) const;    // exists, shown, enabled
+  bool WindowUsable(int window, std::string& reason) const;  // ... and not minimised
+  bool ControlUsable(const HeadlessControl& control, std::string& reason) const;
+  bool ResizableByUser(int window, std::string& reason) const;
+  void NotifySize(int window, SizeKind kind);
+  void ChooseOption(HeadlessControl& option);
+
+  // dialogs
+  Answer TakeAnswer(AnswerKind kind, const std::string& what);
+
+  HeadlessConfig config_;
+  Transcript& out_;
+  WinPath cwd_;
+  HeadlessUser* user_ = nullptr;
+  WindowObserver* observer_ = nullptr;
+
+  std::vector<FaultRule> faults_;
+  std::vector<FileChange> changes_;
+  std::map<int, int> handles_;  // handle -> host file descriptor
+  int nextHandle_ = 1;
+
+  std::map<int, HeadlessWindow> windows_;
+  std::map<int, HeadlessControl> controls_;
+  std::map<int, HeadlessControl> lastControls_;     // of destroyed windows
+  std::map<int, HeadlessStatusBar> lastStatusBars_;  // of destroyed windows
+  std::vector<int> activations_;                     // oldest first
+  int active_ = -1;
+  int focus_ = -1;
+  std::map<int, HeadlessFont> fonts_;
+  int defaultFont_ = 0;
+  Cursor cursor_ = Cursor::Arrow;
+
+  int toolbarWindow_ = -1;
+  std::vector<HeadlessToolButton> toolButtons_;
+
+  std::map<AnswerKind, std::deque<Answer>> answers_;
+  std::string clipboardKind_ = "empty";
+  std::string clipboardText_;
+  Image clipboardImage_;
+  std::map<int, Image> images_;
+  int nextImage_ = 1;
+};
+
+}  // namespace pelagrim

@@ -1,0 +1,212 @@
+// Headless process values, resources and top-level windows.
+//
+// Window model: Spec.X/Y/Width/Height hold the restored place (outer top-left
+// corner, inner size). A maximised window fills the screen: inner size
+// FullScreenWidth x FullScreenHeight, its frame just off the screen edge at
+// (-FrameWidth, -FrameHeight), as Windows places it. A minimised window
+// answers position and size queries with the place it takes again when
+// restored (the maximised place if it was maximised).
+
+#include <algorithm>
+
+#include "app/ansi_text.h"
+#include "platform/headless/headless_platform.h"
+
+namespace pelagrim {
+
+// ---------------------------------------------------------------- process, registry
+
+std::string HeadlessPlatform::ProgramPath() { return config_.ProgramPath; }
+
+std::string HeadlessPlatform::CurrentFolder() { return cwd_.Drive ? cwd_.Text() : ""; }
+
+LocalTime HeadlessPlatform::Now() { return config_.Now; }
+
+void HeadlessPlatform::Sleep(int) {}
+
+RegistryResult HeadlessPlatform::ReadMachineText(const std::string& key, const std::string& value,
+                                                 std::string& out) {
+  out.clear();
+  if (!config_.RegistryKey) return RegistryResult::NoKey;
+  const bool gameKey = EqualNoCase(key, "Software\\Maxis\\The Sims");
+  if (!gameKey && !EqualNoCase(key, "Software\\Maxis") && !EqualNoCase(key, "Software")) {
+    return RegistryResult::NoKey;
+  }
+  if (!gameKey || !config_.RegistryValue || !EqualNoCase(value, "InstallPath")) {
+    return RegistryResult::NoValue;
+  }
+  out = config_.InstallPath;
+  return RegistryResult::Ok;
+}
+
+// ---------------------------------------------------------------- resources
+
+bool HeadlessPlatform::LoadFont(int fontId, const std::string& face, int points, bool bold,
+                                bool underline) {
+  fonts_[fontId] = HeadlessFont{face, points, bold, underline};
+  return true;
+}
+
+void HeadlessPlatform::SetDefaultFont(int fontId) { defaultFont_ = fontId; }
+
+bool HeadlessPlatform::LoadIconResource(int) { return true; }
+
+int HeadlessPlatform::SystemMetric(Metric metric) {
+  switch (metric) {
+    case Metric::FrameWidth: return config_.FrameWidth;
+    case Metric::FrameHeight: return config_.FrameHeight;
+    case Metric::SmallCaptionHeight: return config_.SmallCaptionHeight;
+    case Metric::ScreenWidth: return config_.ScreenWidth;
+    case Metric::FullScreenWidth: return config_.FullScreenWidth;
+    case Metric::FullScreenHeight: return config_.FullScreenHeight;
+  }
+  return 0;
+}
+
+void HeadlessPlatform::SetCursor(Cursor cursor) { cursor_ = cursor; }
+
+// ---------------------------------------------------------------- windows
+
+HeadlessWindow* HeadlessPlatform::Win(int window) {
+  const auto it = windows_.find(window);
+  return it == windows_.end() ? nullptr : &it->second;
+}
+
+const HeadlessWindow* HeadlessPlatform::FindWindow(int window) const {
+  const auto it = windows_.find(window);
+  return it == windows_.end() ? nullptr : &it->second;
+}
+
+bool HeadlessPlatform::NewWindow(const WindowSpec& spec) {
+  if (windows_.count(spec.Id) != 0) return false;
+  HeadlessWindow& w = windows_[spec.Id];
+  w.Spec = spec;
+  w.Spec.Title.clear();
+  SetWindowTitle(spec.Id, spec.Title);
+  return true;
+}
+
+void HeadlessPlatform::DestroyWindow(int window) {
+  HeadlessWindow* w = Win(window);
+  if (w == nullptr) return;
+  for (const int id : w->Controls) {
+    const auto it = controls_.find(id);
+    if (it == controls_.end()) continue;
+    if (focus_ == id) focus_ = -1;
+    lastControls_[id] = it->second;
+    controls_.erase(it);
+  }
+  if (w->HasStatusBar) lastStatusBars_[window] = w->StatusBar;
+  if (toolbarWindow_ == window) {
+    toolbarWindow_ = -1;
+    toolButtons_.clear();
+  }
+  windows_.erase(window);
+  activations_.erase(std::remove(activations_.begin(), activations_.end(), window),
+                     activations_.end());
+  if (active_ == window) active_ = activations_.empty() ? -1 : activations_.back();
+}
+
+bool HeadlessPlatform::WindowExists(int window) { return Win(window) != nullptr; }
+
+void HeadlessPlatform::ShowWindow(int window, bool shown) {
+  if (HeadlessWindow* w = Win(window)) w->Spec.Shown = shown;
+}
+
+bool HeadlessPlatform::WindowShown(int window) {
+  const HeadlessWindow* w = Win(window);
+  return w != nullptr && w->Spec.Shown;
+}
+
+void HeadlessPlatform::EnableWindow(int window, bool enabled) {
+  if (HeadlessWindow* w = Win(window)) w->Enabled = enabled;
+}
+
+void HeadlessPlatform::ActivateWindow(int window) {
+  if (Win(window) == nullptr) return;
+  activations_.erase(std::remove(activations_.begin(), activations_.end(), window),
+                     activations_.end());
+  activations_.push_back(window);
+  active_ = window;
+}
+
+int HeadlessPlatform::WaitingWindow() const {
+  const HeadlessWindow* main = FindWindow(0);
+  if (main == nullptr || main->Enabled) return 0;
+  for (auto it = activations_.rbegin(); it != activations_.rend(); ++it) {
+    const HeadlessWindow* w = FindWindow(*it);
+    if (*it != 0 && w != nullptr && w->Spec.Shown && w->Enabled) return *it;
+  }
+  return 0;
+}
+
+void HeadlessPlatform::SetWindowTitle(int window, const std::string& title) {
+  HeadlessWindow* w = Win(window);
+  if (w == nullptr || w->Spec.Title == title) return;
+  w->Spec.Title = title;
+  if (window == 0) out_.Line("title " + QuoteText(title));
+}
+
+std::string HeadlessPlatform::WindowTitle(int window) {
+  const HeadlessWindow* w = Win(window);
+  return w == nullptr ? std::string() : w->Spec.Title;
+}
+
+void HeadlessPlatform::MoveWindow(int window, int x, int y) {
+  if (HeadlessWindow* w = Win(window)) {
+    w->Spec.X = x;
+    w->Spec.Y = y;
+  }
+}
+
+void HeadlessPlatform::WindowPosition(int window, int& x, int& y) {
+  x = y = 0;
+  const HeadlessWindow* w = Win(window);
+  if (w == nullptr) return;
+  if (w->Maximized) {
+    x = -config_.FrameWidth;
+    y = -config_.FrameHeight;
+  } else {
+    x = w->Spec.X;
+    y = w->Spec.Y;
+  }
+}
+
+void HeadlessPlatform::SetInnerSize(int window, int width, int height) {
+  if (HeadlessWindow* w = Win(window)) {
+    w->Spec.Width = std::max(width, 0);
+    w->Spec.Height = std::max(height, 0);
+  }
+}
+
+void HeadlessPlatform::InnerSize(int window, int& width, int& height) {
+  width = height = 0;
+  const HeadlessWindow* w = Win(window);
+  if (w == nullptr) return;
+  if (w->Maximized) {
+    width = config_.FullScreenWidth;
+    height = config_.FullScreenHeight;
+  } else {
+    width = w->Spec.Width;
+    height = w->Spec.Height;
+  }
+}
+
+bool HeadlessPlatform::WindowMinimized(int window) {
+  const HeadlessWindow* w = Win(window);
+  return w != nullptr && w->Minimized;
+}
+
+void HeadlessPlatform::OuterSizeFor(int, int width, int height, int& outerWidth,
+                                    int& outerHeight) {
+  outerWidth = width + 2 * config_.FrameWidth;
+  outerHeight = height + 2 * config_.FrameHeight + config_.CaptionHeight;
+}
+
+void HeadlessPlatform::SetWindowObserver(WindowObserver* observer) { observer_ = observer; }
+
+void HeadlessPlatform::NotifySize(int window, SizeKind kind) {
+  if (observer_ != nullptr) observer_->OnSize(window, kind);
+}
+
+}  // namespace pelagrim

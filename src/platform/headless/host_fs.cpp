@@ -1,0 +1,106 @@
+#include "platform/headless/host_fs.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "app/ansi_text.h"
+#include "platform/headless/win_path.h"
+
+namespace pelagrim {
+
+HostKind HostKindOf(const std::string& host) {
+  struct stat st {};
+  if (host.empty() || ::stat(host.c_str(), &st) != 0) return HostKind::Missing;
+  if (S_ISDIR(st.st_mode)) return HostKind::Folder;
+  return S_ISREG(st.st_mode) ? HostKind::File : HostKind::Missing;
+}
+
+bool HostReadOnly(const std::string& host) {
+  struct stat st {};
+  return ::stat(host.c_str(), &st) == 0 && (st.st_mode & S_IWUSR) == 0;
+}
+
+bool HostSetReadOnly(const std::string& host, bool readOnly) {
+  struct stat st {};
+  if (::stat(host.c_str(), &st) != 0) return false;
+  mode_t mode = st.st_mode & 07777;
+  mode = readOnly ? (mode & ~static_cast<mode_t>(S_IWUSR | S_IWGRP | S_IWOTH)) : (mode | S_IWUSR);
+  return ::chmod(host.c_str(), mode) == 0;
+}
+
+std::int64_t HostSize(const std::string& host) {
+  struct stat st {};
+  if (::stat(host.c_str(), &st) != 0) return 0;
+  return static_cast<std::int64_t>(st.st_size);
+}
+
+bool HostSameFile(const std::string& a, const std::string& b) {
+  struct stat sa {}, sb {};
+  if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0) return false;
+  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+std::vector<std::string> HostNames(const std::string& dir) {
+  std::vector<std::string> names;
+  DIR* d = ::opendir(dir.c_str());
+  if (d == nullptr) return names;
+  while (const dirent* entry = ::readdir(d)) {
+    if (ValidWinName(entry->d_name)) names.emplace_back(entry->d_name);
+  }
+  ::closedir(d);
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    const std::string ua = UpperAnsi(a), ub = UpperAnsi(b);
+    return ua != ub ? ua < ub : a < b;
+  });
+  return names;
+}
+
+std::string HostFind(const std::string& dir, const std::string& name) {
+  if (!ValidWinName(name)) return "";
+  struct stat st {};
+  if (::stat((dir + "/" + name).c_str(), &st) == 0) return name;
+  for (const auto& candidate : HostNames(dir)) {
+    if (EqualNoCase(candidate, name)) return candidate;
+  }
+  return "";
+}
+
+bool HostReadAll(const std::string& host, std::string& bytes) {
+  std::ifstream in(host, std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+bool HostWrite(const std::string& host, const std::string& bytes, bool append) {
+  std::ofstream out(host, std::ios::binary | (append ? std::ios::app : std::ios::trunc));
+  if (!out) return false;
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  return !out.fail();
+}
+
+bool HostCopy(const std::string& from, const std::string& to) {
+  std::ifstream in(from, std::ios::binary);
+  if (!in) return false;
+  std::ofstream out(to, std::ios::binary | std::ios::trunc);
+  if (!out) return false;
+  std::vector<char> chunk(1 << 16);
+  while (in) {
+    in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+    out.write(chunk.data(), in.gcount());
+  }
+  out.close();
+  return !in.bad() && !out.fail();
+}
+
+bool HostMakeFolder(const std::string& host) { return ::mkdir(host.c_str(), 0777) == 0; }
+
+bool HostDelete(const std::string& host) { return ::unlink(host.c_str()) == 0; }
+
+}  // namespace pelagrim

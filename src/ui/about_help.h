@@ -1,0 +1,22 @@
+#pragma once
+// The AboutWindow and the program's help.
+
+#include "app/program_state.h"
+
+namespace pelagrim {
+
+/// The project's web address shown in the AboutWindow, and where its link leads.
+extern const char* const AboutAddressText;
+extern const char* const AboutAddressTarget;
+
+/// Builds the AboutWindow's pictures, text lines, link and OK button.
+void BuildAboutWindow(Program& p);
+void ShowAbout(Program& p);
+void HideAbout(Program& p);
+/// Opens the project's web address in the default browser.
+void FollowAboutLink(Program& p);
+/// Opens the help file at the topic that suits the shown list, or says
+/// that it cannot be found.
+void OpenHelp(Program& p);
+
+}  // namespace pelagrim

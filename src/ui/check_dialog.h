@@ -1,0 +1,37 @@
+#pragma once
+// The CheckWindow: the modal dialog that chooses which problem check runs
+// and whether it may repair or remove.
+
+#include "app/program_state.h"
+
+namespace pelagrim {
+
+/// What the user chose in the CheckWindow.
+struct CheckChoice {
+  bool Run = false;  // false: cancelled
+  int Option = 0;    // the chosen check, 702 to 710
+  // Ticks of the boxes 711 to 715, whether or not they were enabled.
+  bool RemoveBadCmx = false;
+  bool FixBlankFaces = false;
+  bool FixGreySkins = false;
+  bool RemoveBadBmps = false;
+  bool RemoveUnusedBmps = false;
+};
+
+enum CheckControlId {
+  CheckButton = 700,
+  CheckCancelButton = 701,
+  CheckAllOption = 702,
+  CheckLastOption = 710,
+  CheckPicture = 719,
+};
+
+/// Builds the CheckWindow's controls.
+void BuildCheckWindow(Program& p);
+/// Runs the dialog. On return ListShown is 4 and SavedListShown holds the
+/// view shown before; a cancel has already put that view back.
+CheckChoice RunCheckDialog(Program& p);
+/// The caption of a check option (702 to 710), as shown in the dialog.
+const char* CheckCaption(int option);
+
+}  // namespace pelagrim

@@ -1,0 +1,56 @@
+#pragma once
+// The sample game builder: a synthetic installation of the game in a host
+// folder, with healthy skin sets and, on request, every fault the program
+// looks for and files meant to break careless readers.
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "samplegame/game_tree.h"
+
+namespace samplegame {
+
+/// Parts of the sample game; a preset is a set of them.
+enum class Group {
+  Healthy,      // complete skin sets of every age and clothing type, loose and archived
+  Archives,     // member varieties: folder parts, upper-case extensions, skipped members
+  Skeletons,    // skeleton descriptions and descriptions with non-zero spare values
+  Folders,      // every optional folder with Skins\ and SkinsBuy\, packs 1 and 8
+  BadCmx,       // missing meshes, missing accessory textures, too few lines, 13 skins
+  LineEnds,     // CR-only, unterminated and unreadable line ends
+  BlankFace,    // head descriptions without a "HEAD" bone
+  GreySkin,     // lower-case mesh suffixes
+  BadBmp,       // 24-bit, non-power-of-two, top-down, OS/2 textures
+  Unused,       // textures whose key matches no description
+  Conflicts,    // descriptions sharing a skin key
+  Replacement,  // the same file loose and in an archive, or in two archives
+  ReadOnly,     // read-only files that repairs and removals must handle
+  HighBytes,    // names with bytes 224 to 255
+  Lights,       // "ambient.txt" and "stdlight.lgt" in GameData\Lights
+  Hostile,      // damaged archives and members (directory counts, offsets, lengths)
+};
+
+struct Options {
+  std::set<Group> Groups;
+  /// Healthy filler sets are added, mostly in archives, until the tree holds
+  /// at least this many skin files (loose and members together).
+  std::uint64_t Size = 0;
+  int MembersPerArchive = 300;
+};
+
+/// The groups of a named preset; false for an unknown name.
+bool PresetGroups(const std::string& preset, std::set<Group>& groups);
+/// Names of the presets, for the usage text.
+std::vector<std::string> PresetNames();
+/// Group by its name ("badbmp", "lights", ...); false for an unknown name.
+bool GroupByName(const std::string& name, Group& group);
+std::vector<std::string> GroupNames();
+
+/// Writes the tree into outDir (created when missing; existing files with the
+/// same names are replaced). False with error set on a host failure.
+bool BuildSampleGame(const std::string& outDir, const Options& options, Manifest& manifest,
+                     std::string& error);
+
+}  // namespace samplegame
