@@ -4,7 +4,6 @@
 #include "catalogue/list_views.h"
 #include "catalogue/removal.h"
 #include "catalogue/scan.h"
-#include "catalogue/search.h"
 #include "checks/check_run.h"
 #include "formats/file_viewer.h"
 #include "reports/list_export.h"
@@ -32,10 +31,6 @@ void SkinSetExport(Program&) {}
 void RemoveFileCommand(Program&) {}
 // Saves the shown list as a ".doc" text list.
 void SaveList(Program&, SaveListMode) {}
-// Runs one search and shows its results.
-void RunSearch(Program&) {}
-// Lists the textures of the viewed skin description.
-void ListMatchingBmps(Program&) {}
 // Runs the chosen problem check.
 void CheckRun(Program&, const CheckChoice&) {}
 // Shows the findings of the last check.
