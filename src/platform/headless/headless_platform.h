@@ -51,7 +51,8 @@ class HeadlessPlatform : public Platform {
   void QueueAnswer(AnswerKind kind, Answer answer);
   bool HasAnswer(AnswerKind kind) const;
   /// The window a wait belongs to: 0 while window 0 is enabled, else the
-  /// most recently activated window that is shown and enabled (a modal dialog).
+  /// most recently activated window that is shown and enabled (a modal
+  /// dialog; failing that, the shown and enabled one with the highest id).
   int WaitingWindow() const;
   Transcript& Out() { return out_; }
   const HeadlessConfig& Config() const { return config_; }
@@ -217,6 +218,7 @@ class HeadlessPlatform : public Platform {
   std::string HostPath(const WinPath& path) const;
   FileResult ResolveTarget(const WinPath& path, Target& target) const;
   bool Faulted(FileOp op, const std::vector<std::string>& paths);
+  bool OpenByProgram(const std::string& host) const;
   void LogChange(const char* kind, const WinPath& path);
   FileResult WriteFile(const std::string& path, const std::string& bytes, bool append);
   FileResult CopyChecked(const WinPath& from, const WinPath& to, bool overwrite);

@@ -1,0 +1,110 @@
+// The drop-down selector, text lists and progress bars.
+
+#include "platform/win32/win32_platform.h"
+
+#include <uxtheme.h>
+
+namespace pelagrim {
+
+void Win32Platform::AddSelectorEntry(int id, const std::string& text) {
+  Control* control = FindControl(id);
+  if (control && control->Kind == ControlKind::Selector)
+    SendMessageA(control->Hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+void Win32Platform::SetSelectorEntry(int id, int index, const std::string& text) {
+  Control* control = FindControl(id);
+  if (!control || control->Kind != ControlKind::Selector) return;
+  int count = static_cast<int>(SendMessageA(control->Hwnd, CB_GETCOUNT, 0, 0));
+  if (index < 0 || index > count) return;
+  if (index == count) {
+    AddSelectorEntry(id, text);
+    return;
+  }
+  int selected = static_cast<int>(SendMessageA(control->Hwnd, CB_GETCURSEL, 0, 0));
+  SendMessageA(control->Hwnd, CB_DELETESTRING, index, 0);
+  SendMessageA(control->Hwnd, CB_INSERTSTRING, index, reinterpret_cast<LPARAM>(text.c_str()));
+  if (selected == index) SendMessageA(control->Hwnd, CB_SETCURSEL, index, 0);
+}
+
+int Win32Platform::SelectorCount(int id) {
+  Control* control = FindControl(id);
+  if (!control || control->Kind != ControlKind::Selector) return 0;
+  return static_cast<int>(SendMessageA(control->Hwnd, CB_GETCOUNT, 0, 0));
+}
+
+void Win32Platform::SelectEntry(int id, int index) {
+  Control* control = FindControl(id);
+  if (control && control->Kind == ControlKind::Selector)
+    SendMessageA(control->Hwnd, CB_SETCURSEL, index, 0);
+}
+
+int Win32Platform::SelectedEntry(int id) {
+  Control* control = FindControl(id);
+  if (!control || control->Kind != ControlKind::Selector) return -1;
+  LRESULT selected = SendMessageA(control->Hwnd, CB_GETCURSEL, 0, 0);
+  return selected == CB_ERR ? -1 : static_cast<int>(selected);
+}
+
+void Win32Platform::ClearLines(int id) {
+  Control* control = FindControl(id);
+  if (control && control->Kind == ControlKind::TextList)
+    SendMessageA(control->Hwnd, LB_RESETCONTENT, 0, 0);
+}
+
+void Win32Platform::AddLine(int id, const std::string& text) {
+  Control* control = FindControl(id);
+  if (control && control->Kind == ControlKind::TextList)
+    SendMessageA(control->Hwnd, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+int Win32Platform::LineCount(int id) {
+  Control* control = FindControl(id);
+  if (!control || control->Kind != ControlKind::TextList) return 0;
+  return static_cast<int>(SendMessageA(control->Hwnd, LB_GETCOUNT, 0, 0));
+}
+
+std::string Win32Platform::Line(int id, int index) {
+  Control* control = FindControl(id);
+  if (!control || control->Kind != ControlKind::TextList) return std::string();
+  LRESULT length = SendMessageA(control->Hwnd, LB_GETTEXTLEN, index, 0);
+  if (length == LB_ERR) return std::string();
+  std::string text(static_cast<std::size_t>(length) + 1, '\0');
+  LRESULT copied = SendMessageA(control->Hwnd, LB_GETTEXT, index,
+                                reinterpret_cast<LPARAM>(text.data()));
+  text.resize(copied == LB_ERR ? 0 : static_cast<std::size_t>(copied));
+  return text;
+}
+
+void Win32Platform::SelectLine(int id, int index) {
+  Control* control = FindControl(id);
+  if (!control || control->Kind != ControlKind::TextList) return;
+  // A list without selectable lines ignores LB_SETCURSEL; it is scrolled instead.
+  if (GetWindowLongA(control->Hwnd, GWL_STYLE) & LBS_NOSEL)
+    SendMessageA(control->Hwnd, LB_SETTOPINDEX, index, 0);
+  else
+    SendMessageA(control->Hwnd, LB_SETCURSEL, index, 0);
+}
+
+void Win32Platform::SetProgress(int id, int value) {
+  Control* control = FindControl(id);
+  if (control && control->Kind == ControlKind::Progress)
+    SendMessageA(control->Hwnd, PBM_SETPOS, value, 0);
+}
+
+int Win32Platform::Progress(int id) {
+  Control* control = FindControl(id);
+  if (!control || control->Kind != ControlKind::Progress) return 0;
+  return static_cast<int>(SendMessageA(control->Hwnd, PBM_GETPOS, 0, 0));
+}
+
+void Win32Platform::SetProgressColours(int id, std::uint32_t bar, std::uint32_t background) {
+  Control* control = FindControl(id);
+  if (!control || control->Kind != ControlKind::Progress) return;
+  // A themed progress bar ignores colours; the classic look honours them.
+  SetWindowTheme(control->Hwnd, L"", L"");
+  SendMessageA(control->Hwnd, PBM_SETBARCOLOR, 0, static_cast<LPARAM>(ToColorRef(bar)));
+  SendMessageA(control->Hwnd, PBM_SETBKCOLOR, 0, static_cast<LPARAM>(ToColorRef(background)));
+}
+
+}  // namespace pelagrim

@@ -1,0 +1,277 @@
+#pragma once
+// The Windows implementation of Platform: ANSI Win32 calls and the common
+// controls. Windows and controls are kept in tables keyed by the program's
+// integer ids; one window procedure serves every top-level window and turns
+// the messages the program cares about into Events.
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#include <commctrl.h>
+
+#include <deque>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace pelagrim {
+
+/// 0xRRGGBB as a Windows colour.
+inline COLORREF ToColorRef(std::uint32_t rgb) {
+  return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+class Win32Platform final : public Platform {
+ public:
+  explicit Win32Platform(HINSTANCE instance);
+  ~Win32Platform() override;
+  Win32Platform(const Win32Platform&) = delete;
+  Win32Platform& operator=(const Win32Platform&) = delete;
+
+  // process, time
+  std::string ProgramPath() override;
+  std::string CurrentFolder() override;
+  LocalTime Now() override;
+  void Sleep(int milliseconds) override;
+
+  // registry
+  RegistryResult ReadMachineText(const std::string& key, const std::string& value,
+                                 std::string& out) override;
+
+  // file system
+  FileKind PathKind(const std::string& path) override;
+  std::vector<DirEntry> ListFolder(const std::string& folder,
+                                   const std::string& pattern) override;
+  int OpenRead(const std::string& path) override;
+  std::int64_t FileSize(int handle) override;
+  std::int64_t ReadAt(int handle, std::int64_t offset, void* buffer,
+                      std::int64_t count) override;
+  void Close(int handle) override;
+  FileResult WriteNewFile(const std::string& path, const std::string& bytes) override;
+  FileResult AppendToFile(const std::string& path, const std::string& bytes) override;
+  FileResult FileCopy(const std::string& from, const std::string& to, bool overwrite) override;
+  FileResult FileDelete(const std::string& path) override;
+  FileResult ResetAttributes(const std::string& path) override;
+  FileResult MakeFolders(const std::string& folder) override;
+
+  // resources
+  bool LoadFont(int fontId, const std::string& face, int points, bool bold,
+                bool underline) override;
+  void SetDefaultFont(int fontId) override;
+  bool LoadIconResource(int iconId) override;
+  int SystemMetric(Metric metric) override;
+  void SetCursor(Cursor cursor) override;
+
+  // top-level windows
+  bool NewWindow(const WindowSpec& spec) override;
+  void DestroyWindow(int window) override;
+  bool WindowExists(int window) override;
+  void ShowWindow(int window, bool shown) override;
+  bool WindowShown(int window) override;
+  void EnableWindow(int window, bool enabled) override;
+  void ActivateWindow(int window) override;
+  void SetWindowTitle(int window, const std::string& title) override;
+  std::string WindowTitle(int window) override;
+  void MoveWindow(int window, int x, int y) override;
+  void WindowPosition(int window, int& x, int& y) override;
+  void SetInnerSize(int window, int width, int height) override;
+  void InnerSize(int window, int& width, int& height) override;
+  bool WindowMinimized(int window) override;
+  void OuterSizeFor(int window, int width, int height, int& outerWidth,
+                    int& outerHeight) override;
+  void SetWindowObserver(WindowObserver* observer) override;
+
+  // controls
+  bool NewControl(int window, const ControlSpec& spec) override;
+  void ShowControl(int id, bool shown) override;
+  void EnableControl(int id, bool enabled) override;
+  bool ControlEnabled(int id) override;
+  void MoveControl(int id, int x, int y, int width, int height) override;
+  void ControlRect(int id, int& x, int& y, int& width, int& height) override;
+  void SetControlText(int id, const std::string& text) override;
+  std::string ControlText(int id) override;
+  void SetChecked(int id, bool checked) override;
+  bool Checked(int id) override;
+  void SetFocus(int id) override;
+  void SetRedraw(int id, bool redraw) override;
+  void SetPictureIcon(int id, int iconId) override;
+  void SetPictureImage(int id, const Image& image) override;
+
+  void AddSelectorEntry(int id, const std::string& text) override;
+  void SetSelectorEntry(int id, int index, const std::string& text) override;
+  int SelectorCount(int id) override;
+  void SelectEntry(int id, int index) override;
+  int SelectedEntry(int id) override;
+
+  void AddListColumn(int id, const std::string& title, int width) override;
+  void SetColumnWidth(int id, int column, int width) override;
+  int ColumnWidth(int id, int column) override;
+  void ClearRows(int id) override;
+  void AddRow(int id, const ListRow& row) override;
+  void SetRow(int id, int index, const ListRow& row) override;
+  ListRow Row(int id, int index) override;
+  int RowCount(int id) override;
+  int SelectedRow(int id) override;
+  void SelectRow(int id, int index) override;
+
+  void ClearLines(int id) override;
+  void AddLine(int id, const std::string& text) override;
+  int LineCount(int id) override;
+  std::string Line(int id, int index) override;
+  void SelectLine(int id, int index) override;
+
+  void SetProgress(int id, int value) override;
+  int Progress(int id) override;
+  void SetProgressColours(int id, std::uint32_t bar, std::uint32_t background) override;
+
+  bool CreateToolbar(int window) override;
+  int ToolbarHeight() override;
+  void AddToolButton(const ToolButtonSpec& spec) override;
+  void EnableToolButton(int id, bool enabled) override;
+  bool ToolButtonEnabled(int id) override;
+
+  bool CreateStatusBar(int window, const std::vector<int>& fieldWidths) override;
+  void DestroyStatusBar(int window) override;
+  void SetStatusText(int window, int field, const std::string& text) override;
+  std::string StatusText(int window, int field) override;
+
+  // events
+  Event WaitEvent() override;
+  void PumpEvents() override;
+
+  // dialogs
+  int ShowMessageBox(const std::string& title, const std::string& text,
+                     MessageButtons buttons, int icon) override;
+  bool ChooseFolder(const std::string& title, const std::string& startFolder,
+                    std::string& chosen) override;
+  bool ChooseSaveFile(const std::string& title, const std::string& defaultPath,
+                      const std::string& filter, std::string& chosen) override;
+
+  // clipboard, shell, help, images
+  bool ClipboardSetText(const std::string& text) override;
+  bool ClipboardSetImage(const Image& image) override;
+  void ClipboardEmpty() override;
+  ShellResult ShellOpen(const std::string& target) override;
+  bool OpenHelp(const std::string& helpFile, const std::string& topic) override;
+  Image LoadImageFile(const std::string& path) override;
+  Image LoadImageMemory(const std::string& bytes) override;
+  void FreeImage(const Image& image) override;
+
+ private:
+  struct TopWindow {
+    HWND Hwnd = nullptr;
+    HWND ToolTips = nullptr;   // tool tips of the window's controls
+    HWND StatusBar = nullptr;
+    HWND LastFocus = nullptr;  // control that had the keyboard focus when the window lost it
+    DWORD Style = 0;
+    DWORD ExStyle = 0;
+    bool Owned = false;
+  };
+
+  struct Control {
+    HWND Hwnd = nullptr;
+    ControlKind Kind = ControlKind::Label;
+    int Window = 0;
+    int Group = 0;
+    int DropHeight = 0;
+    std::uint32_t TextColour = 0;
+    std::vector<ListRow> Rows;     // ListView: the rows the virtual list shows
+    int SyncedCount = 0;           // ListView: the row count the control was last told
+    HBITMAP ShownImage = nullptr;  // Picture: our own copy of the image shown
+  };
+
+  struct ToolButton {
+    std::string ToolTip;
+  };
+
+  struct ImageRecord {
+    HBITMAP Bitmap = nullptr;
+    int Width = 0;
+    int Height = 0;
+  };
+
+  // window procedure and message translation (events.cpp, top_windows.cpp)
+  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleMessage(int window, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  bool HandleCommand(int window, WPARAM wParam, LPARAM lParam);
+  bool HandleNotify(int window, NMHDR* header, LRESULT& result);
+  bool HandleControlColour(HDC dc, HWND control, LRESULT& result);
+  bool HandleSetCursor(HWND hwnd, LPARAM lParam);
+  void HandleSize(int window, HWND hwnd, WPARAM wParam);
+  bool PreTranslate(MSG& msg);
+  void PushEvent(EventKind kind, int window, int id);
+  void OptionClicked(int id);
+
+  // list views (list_views.cpp)
+  bool HandleListNotify(int id, Control& control, NMHDR* header, LRESULT& result);
+  void FillDisplayInfo(const Control& control, LVITEMA& item);
+  void FillDisplayInfoWide(const Control& control, LVITEMW& item);
+  int FindRowByPrefix(const Control& control, const NMLVFINDITEMA& find);
+  void SyncRowCounts();
+  void SyncRowCount(Control& control);
+  int ImageIndexFor(int iconId);
+  HIMAGELIST RowImages();
+
+  // toolbar tool tips (toolbar_status.cpp)
+  bool HandleToolTipText(NMHDR* header);
+
+  // helpers (top_windows.cpp, controls.cpp)
+  TopWindow* FindTop(int window);
+  Control* FindControl(int id);
+  int WindowIdOf(HWND hwnd);
+  int ControlIdOf(HWND hwnd);
+  HWND OwnerForDialogs();
+  void AddToolTip(TopWindow& top, HWND control, const std::string& text);
+  HFONT FontFor(int fontId);
+  HICON IconFor(int iconId, int size);
+  void ForgetControlsOf(int window);
+  void RestoredRect(HWND hwnd, RECT& rect);
+  HWND CreateControlWindow(HWND parent, const ControlSpec& spec, Control& control);
+
+  // images (images.cpp)
+  Image Remember(HBITMAP bitmap);
+
+  // file system (file_system.cpp)
+  FileResult WriteBytes(const std::string& path, const std::string& bytes, bool append);
+
+  HINSTANCE instance_;
+  WindowObserver* observer_ = nullptr;
+  std::deque<Event> events_;
+
+  std::map<int, HANDLE> files_;
+  int nextFile_ = 1;
+
+  std::map<int, HFONT> fonts_;
+  HFONT defaultFont_ = nullptr;
+  std::vector<HFONT> retiredFonts_;
+  std::map<int, HICON> icons_;      // program icons at the size of their first picture
+  std::map<long long, HICON> sizedIcons_;  // (icon id, size) -> icon drawn at that size
+  bool waitCursor_ = false;
+
+  std::map<int, TopWindow> windows_;
+  std::unordered_map<HWND, int> windowIds_;
+  std::map<int, Control> controls_;
+  std::unordered_map<HWND, int> controlIds_;
+
+  HWND toolbar_ = nullptr;
+  int toolbarWindow_ = 0;
+  HIMAGELIST toolbarImages_ = nullptr;
+  int standardImagesBase_ = 0;
+  std::map<int, ToolButton> toolButtons_;
+
+  HIMAGELIST rowImages_ = nullptr;
+  std::map<int, int> rowImageIndex_;  // icon id -> index in rowImages_
+
+  std::map<int, ImageRecord> images_;
+  int nextImage_ = 1;
+
+  HMODULE helpLibrary_ = nullptr;
+  std::string tipBuffer_;
+  std::wstring wideBuffer_;
+};
+
+}  // namespace pelagrim
