@@ -2,7 +2,7 @@
 // this file when its real definition lands.
 
 #include "catalogue/removal.h"
-#include "checks/check_run.h"
+#include "checks/checks.h"
 #include "formats/file_viewer.h"
 #include "reports/skin_set_export.h"
 
@@ -20,9 +20,19 @@ void SaveFileToDisk(Program&) {}
 void SkinSetExport(Program&) {}
 // Moves the viewed file into RemovedFolder.
 void RemoveFileCommand(Program&) {}
-// Runs the chosen problem check.
-void CheckRun(Program&, const CheckChoice&) {}
-// Shows the findings of the last check.
-void ShowProblems(Program&) {}
+// Moves a file out of the game (nothing is moved yet).
+RemoveOutcome RemoveFile(Program&, const std::string&, const std::string&, bool) { return {}; }
+// Finds a list view row.
+int FindRow(Program&, int, const std::string&, const std::string&) { return -1; }
+// Marks the rows of a removed file.
+void MarkRemoved(Program&, const std::string&, const std::string&, int) {}
+// Textures the game cannot show.
+void BadBmpCheck(Program&) {}
+// Textures no description uses.
+void UnusedBmpCheck(Program&) {}
+// Descriptions sharing a skin key.
+void IdConflictCheck(Program&) {}
+// Files found in more than one place.
+void ReplacementCheck(Program&) {}
 
 }  // namespace pelagrim
