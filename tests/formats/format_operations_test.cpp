@@ -127,6 +127,28 @@ TEST(FormatOperations, MeshHeadersAndSavesForEachSource) {
   EXPECT_EQ(g.Disk.Read("out\\b3.skn"), "xskin-b3\rB3\t\xe9Lgt\n0\n");
 }
 
+TEST(FormatOperations, LargeBinaryMeshesAreWrittenInPieces) {
+  HostProgram h;
+  h.Os.MakeFolders("C:\\out\\");
+  samplegame::Mesh mesh = samplegame::SampleMesh("xskin-big-PELVIS-BODY", "big", {"PELVIS"}, 1);
+  for (int i = 0; i < 5000; ++i) mesh.Vertices.push_back({1e30f, -2.5f, 0.125f, 3.0f, 4.0f, -i * 1.0f});
+  const std::string bmf = samplegame::BmfMesh(mesh);
+  h.Disk.Write("Big.far", samplegame::FarArchive({{"xskin-big-PELVIS-BODY.bmf", bmf}}));
+  SknEntry e;
+  e.Source = SourceFarBinary;
+  e.FarOffset = 16;
+  e.FarSize = static_cast<std::int32_t>(bmf.size());
+  e.Location = "Big.far";
+  ASSERT_EQ(LoadMeshHeader(h.P, e), ReadStatus::Ok);
+  ASSERT_TRUE(SknWriter(h.P, e, "C:\\out\\big.skn"));
+  const std::string text = h.Disk.Read("out\\big.skn");
+  EXPECT_GT(text.size(), 200000u);
+  EXPECT_EQ(text, samplegame::SknText(mesh));
+
+  h.Os.AddFault(FileOp::Write, "C:\\out\\big.skn", true);
+  EXPECT_FALSE(SknWriter(h.P, e, "C:\\out\\big.skn"));
+}
+
 TEST(FormatOperations, AMeshThatCannotBeReadLeavesNothingToSave) {
   ArchiveGame g;
   g.Os.MakeFolders("C:\\out\\");

@@ -335,7 +335,7 @@ TEST(SampleGame, ProgramSurvivesHostileFiles) {
   const samplegame::Manifest manifest = Build(h.Disk.Path(), "hostile");
   // Members outside their archive fail to load; binary meshes whose counts
   // outrun their data load in part and are not saved; text meshes load in
-  // part and are saved as they are. Nothing else fails, and nothing is said.
+  // part and are saved as they are; a description of over 1 MB is refused.
   const std::set<std::string> expected = {
       "B905MAFitLgt_past.bmp load", "B905MAFitLgt_wrap.bmp load", "B905MAFit_01.cmx.bcf decode",
       "xskin-b905mafit_01-PELVIS-BODY.bmf header", "xskin-b905mafit_01-PELVIS-BODY.bmf save",
@@ -346,9 +346,11 @@ TEST(SampleGame, ProgramSurvivesHostileFiles) {
       "xskin-b915mahos_01-PELVIS-BODY.bmf save", "xskin-b916mahos_01-PELVIS-BODY.bmf header",
       "xskin-b916mahos_01-PELVIS-BODY.bmf save", "xskin-b918mahos_01-PELVIS-BODY.skn header",
       "xskin-b919mahos_01-PELVIS-BODY.skn header", "xskin-b920mahos_01-PELVIS-BODY.skn header",
-      "xskin-b921mahos_01-PELVIS-BODY.skn header", "xskin-b922mahos_01-PELVIS-BODY.skn header"};
+      "xskin-b921mahos_01-PELVIS-BODY.skn header", "xskin-b922mahos_01-PELVIS-BODY.skn header",
+      "B952MAHug_01.cmx read"};
   EXPECT_EQ(ReadThroughPlatform(h, manifest), expected);
-  EXPECT_EQ(h.Said.str(), "");
+  EXPECT_EQ(h.Said.str(),
+            "message \"Pelagrim\" icon=0 \"can't read C:\\GameData\\Skins\\B952MAHug_01.cmx\"\n");
 }
 
 }  // namespace
