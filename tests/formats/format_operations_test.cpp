@@ -98,6 +98,16 @@ TEST(FormatOperations, TexturesAreWrittenAsLoaded) {
   ASSERT_TRUE(BmpWriter(g.P, loose, "C:\\out\\l.bmp"));
   EXPECT_EQ(g.Disk.Read("out\\l.bmp"), "loose bytes");
   EXPECT_FALSE(BmpWriter(g.P, loose, "C:\\nofolder\\l.bmp"));
+
+  // A member that could not be loaded is not saved, even where archive path
+  // and member name together name a file.
+  g.Disk.Write("GameData\\Skins\\x.bmp", "some other file");
+  BmpEntry climbing = g.Member<BmpEntry>(3, SourceFarText);
+  climbing.FileName = "..\\x.bmp";
+  climbing.FarOffset = -1;
+  EXPECT_NE(LoadTextureMember(g.P, climbing), ReadStatus::Ok);
+  EXPECT_FALSE(BmpWriter(g.P, climbing, "C:\\out\\x.bmp"));
+  EXPECT_FALSE(g.Disk.Exists("out\\x.bmp"));
 }
 
 TEST(FormatOperations, MeshHeadersAndSavesForEachSource) {

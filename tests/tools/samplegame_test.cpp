@@ -333,11 +333,12 @@ TEST(SampleGame, ProgramReadsEveryFileThroughThePlatform) {
 TEST(SampleGame, ProgramSurvivesHostileFiles) {
   HostProgram h;
   const samplegame::Manifest manifest = Build(h.Disk.Path(), "hostile");
-  // Members outside their archive fail to load; binary meshes whose counts
+  // Members outside their archive fail to load and are not saved; binary meshes whose counts
   // outrun their data load in part and are not saved; text meshes load in
   // part and are saved as they are; a description of over 1 MB is refused.
   const std::set<std::string> expected = {
-      "B905MAFitLgt_past.bmp load", "B905MAFitLgt_wrap.bmp load", "B905MAFit_01.cmx.bcf decode",
+      "B905MAFitLgt_past.bmp load", "B905MAFitLgt_past.bmp save", "B905MAFitLgt_wrap.bmp load",
+      "B905MAFitLgt_wrap.bmp save", "B905MAFit_01.cmx.bcf decode",
       "xskin-b905mafit_01-PELVIS-BODY.bmf header", "xskin-b905mafit_01-PELVIS-BODY.bmf save",
       "xskin-b905mafit_01-PELVIS-BODY.skn header", "xskin-b905mafit_01-PELVIS-BODY.skn save",
       "xskin-b910mahos_01-PELVIS-BODY.bmf save", "xskin-b911mahos_01-PELVIS-BODY.bmf save",
