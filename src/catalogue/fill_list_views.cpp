@@ -43,8 +43,10 @@ void KeepFirstMembers(Program& p, std::vector<Entry>& list,
       ++kept;
     }
     previous = std::move(key);
-    ShowListCounters(p, LoadingWindow);
   }
+  // Nothing is drawn during a pass, so the counters shown after each entry
+  // are shown once, when the pass ends.
+  if (!list.empty()) ShowListCounters(p, LoadingWindow);
   list.resize(kept);
 }
 
