@@ -117,7 +117,10 @@ void BuildFolderList(Program& p) {
 
 void ScanGameFolder(Program& p) {
   SkinCatalogue& c = p.St.Catalogue;
-  BuildFolderList(p);
+  // Without a game folder every folder would be taken relative to the
+  // current folder, which may hold anything: nothing is scanned then.
+  c.FolderList.clear();
+  if (!p.St.GameFolder.empty()) BuildFolderList(p);
   p.St.ProgressTotal = static_cast<float>(c.FolderList.size()) * 3.0f + 3.0f;
   p.St.ProgressValue = 1.0f;
   UpdateProgress(p, LoadingProgressBar);

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +26,8 @@ namespace fs = std::filesystem;
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+constexpr int kRuns = 5;
 
 double Seconds(Clock::time_point from) {
   return std::chrono::duration<double>(Clock::now() - from).count();
@@ -82,12 +85,20 @@ bool Bench(std::uint64_t files) {
               Seconds(built));
 
   ReadTree(work / "game");  // warm the cache, so both timings read from memory
-  Clock::time_point start = Clock::now();
-  const std::uint64_t bytes = ReadTree(work / "game");
-  const double floor = Seconds(start);
+  // The best of a few runs of each, taken in turn, so that a busy machine
+  // disturbs the figures as little as it can.
+  double floor = 0, startUp = 0;
+  std::uint64_t bytes = 0;
   int exitCode = 0;
   std::string counters;
-  const double startUp = StartUp(work, exitCode, counters);
+  for (int run = 0; run < kRuns; ++run) {
+    const Clock::time_point start = Clock::now();
+    bytes = ReadTree(work / "game");
+    const double read = Seconds(start);
+    const double started = StartUp(work, exitCode, counters);
+    floor = run == 0 ? read : std::min(floor, read);
+    startUp = run == 0 ? started : std::min(startUp, started);
+  }
   std::printf("plain reads: %.3f s (%llu bytes)\n", floor, static_cast<unsigned long long>(bytes));
   std::printf("start-up:    %.3f s (exit %d; %s)\n", startUp, exitCode, counters.c_str());
   std::printf("ratio:       %.2f\n\n", floor > 0 ? startUp / floor : 0.0);
