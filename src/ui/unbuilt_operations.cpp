@@ -2,7 +2,6 @@
 // this file when its real definition lands.
 
 #include "catalogue/removal.h"
-#include "catalogue/search.h"
 #include "checks/check_run.h"
 #include "formats/file_viewer.h"
 #include "reports/skin_set_export.h"
@@ -21,10 +20,6 @@ void SaveFileToDisk(Program&) {}
 void SkinSetExport(Program&) {}
 // Moves the viewed file into RemovedFolder.
 void RemoveFileCommand(Program&) {}
-// Runs one search and shows its results.
-void RunSearch(Program&) {}
-// Lists the textures of the viewed skin description.
-void ListMatchingBmps(Program&) {}
 // Runs the chosen problem check.
 void CheckRun(Program&, const CheckChoice&) {}
 // Shows the findings of the last check.
