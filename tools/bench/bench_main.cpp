@@ -6,6 +6,7 @@
 // usage: pelagrim-bench [FILES...]   (default: 25000 100000)
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -33,6 +34,33 @@ double Seconds(Clock::time_point from) {
   return std::chrono::duration<double>(Clock::now() - from).count();
 }
 
+/// Processor time (user and system) the process has used so far.
+double CpuSeconds() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// Wall-clock and processor time of one run.
+struct Timing {
+  double Wall = 0;
+  double Cpu = 0;
+};
+
+template <typename Work>
+Timing Time(Work work) {
+  const Clock::time_point start = Clock::now();
+  const double cpu = CpuSeconds();
+  work();
+  return {Seconds(start), CpuSeconds() - cpu};
+}
+
+void KeepBest(Timing& best, const Timing& run, bool first) {
+  best.Wall = first ? run.Wall : std::min(best.Wall, run.Wall);
+  best.Cpu = first ? run.Cpu : std::min(best.Cpu, run.Cpu);
+}
+
 /// Reads every file below root in full with open/read; returns the bytes read.
 std::uint64_t ReadTree(const fs::path& root) {
   std::vector<char> buffer(1 << 16);
@@ -51,18 +79,15 @@ std::uint64_t ReadTree(const fs::path& root) {
 
 /// Runs the program on the game until its first event (the script ends at
 /// once, so the main loop's first wait closes the window).
-double StartUp(const fs::path& work, int& exitCode, std::string& counters) {
+void StartUp(const fs::path& work, int& exitCode, std::string& counters) {
   const std::string script = "drive C pc\ndrive G game\nregistry G:\\\ndump status 0\nend\n";
   std::ostringstream transcript;
-  const Clock::time_point start = Clock::now();
   exitCode = pelagrim::RunScriptText(script, work.string(), transcript,
                                      [](pelagrim::Program& p) { return pelagrim::RunPelagrim(p); });
-  const double seconds = Seconds(start);
   std::istringstream lines(transcript.str());
   for (std::string line; std::getline(lines, line);) {
     if (line.rfind("status 0 ", 0) == 0) counters = line.substr(9);
   }
-  return seconds;
 }
 
 bool Bench(std::uint64_t files) {
@@ -87,21 +112,20 @@ bool Bench(std::uint64_t files) {
   ReadTree(work / "game");  // warm the cache, so both timings read from memory
   // The best of a few runs of each, taken in turn, so that a busy machine
   // disturbs the figures as little as it can.
-  double floor = 0, startUp = 0;
+  Timing floor, startUp;
   std::uint64_t bytes = 0;
   int exitCode = 0;
   std::string counters;
   for (int run = 0; run < kRuns; ++run) {
-    const Clock::time_point start = Clock::now();
-    bytes = ReadTree(work / "game");
-    const double read = Seconds(start);
-    const double started = StartUp(work, exitCode, counters);
-    floor = run == 0 ? read : std::min(floor, read);
-    startUp = run == 0 ? started : std::min(startUp, started);
+    KeepBest(floor, Time([&] { bytes = ReadTree(work / "game"); }), run == 0);
+    KeepBest(startUp, Time([&] { StartUp(work, exitCode, counters); }), run == 0);
   }
-  std::printf("plain reads: %.3f s (%llu bytes)\n", floor, static_cast<unsigned long long>(bytes));
-  std::printf("start-up:    %.3f s (exit %d; %s)\n", startUp, exitCode, counters.c_str());
-  std::printf("ratio:       %.2f\n\n", floor > 0 ? startUp / floor : 0.0);
+  std::printf("plain reads: %.3f s wall, %.3f s cpu (%llu bytes)\n", floor.Wall, floor.Cpu,
+              static_cast<unsigned long long>(bytes));
+  std::printf("start-up:    %.3f s wall, %.3f s cpu (exit %d; %s)\n", startUp.Wall, startUp.Cpu,
+              exitCode, counters.c_str());
+  std::printf("ratio:       %.2f wall, %.2f cpu\n\n", startUp.Wall / std::max(floor.Wall, 1e-9),
+              startUp.Cpu / std::max(floor.Cpu, 1e-9));
 
   std::error_code ec;
   fs::remove_all(work, ec);
