@@ -28,7 +28,7 @@ if ! dpkg --print-foreign-architectures | grep -qx i386; then
   $sudo dpkg --add-architecture i386
   $sudo apt-get update -qq
 fi
-scripts/deps.sh wine wine32 wine64 xvfb imagemagick python3 cmake make g++
+scripts/deps.sh wine wine32 wine64 fonts-wine xvfb imagemagick python3 cmake make g++
 
 echo "== native helpers (sample game builder, headless program)"
 cmake -S . -B "$NATIVE" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELAGRIM_TESTS=OFF >/dev/null
@@ -86,6 +86,19 @@ if ! wine_run timeout 120 wine 'C:\platform_check.exe' 'C:\check' >"$OUT/platfor
   exit 1
 fi
 tail -1 "$OUT/platform_check.txt"
+# The 64-bit build of the same layer, when it was built beside this one.
+CROSS64=$(dirname "$CROSS")/win32-x64/tests/wine/platform_check.exe
+if [ -f "$CROSS64" ] && [ "$CROSS64" != "$CROSS/tests/wine/platform_check.exe" ]; then
+  mkdir -p "$DRIVE_C/check64"
+  [ ${#run_as[@]} -gt 0 ] && chown -R "$WINE_USER" "$DRIVE_C/check64"
+  cp "$CROSS64" "$DRIVE_C/platform_check64.exe"
+  if ! wine_run timeout 120 wine 'C:\platform_check64.exe' 'C:\check64' >"$OUT/platform_check64.txt" 2>&1; then
+    cat "$OUT/platform_check64.txt"
+    echo "64-bit platform checks failed"
+    exit 1
+  fi
+  echo "64-bit: $(tail -1 "$OUT/platform_check64.txt")"
+fi
 
 echo "== sample game"
 "$NATIVE/tools/samplegame/pelagrim-samplegame" "$OUT/game" >/dev/null
