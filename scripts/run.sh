@@ -2,15 +2,24 @@
 # Runs Pelagrim. With a display ($DISPLAY set): the real Windows program,
 # cross-built with MinGW-w64, under Wine on a sample game. Without one: the
 # headless program on the built-in example script, printing what a user
-# would have seen.
+# would have seen. The example's game is made by the sample builder in a
+# temporary folder; nothing is written into the repository.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [ -z "${DISPLAY:-}" ]; then
   scripts/deps.sh cmake make g++ libgtest-dev python3
   cmake -S . -B build/run -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELAGRIM_TESTS=OFF >/dev/null
-  cmake --build build/run -j"$(nproc)" --target pelagrim-headless
-  exec build/run/src/platform/headless/pelagrim-headless examples/tour.script
+  cmake --build build/run -j"$(nproc)" --target pelagrim-headless pelagrim-samplegame >/dev/null
+
+  root=$(pwd)
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  build/run/tools/samplegame/pelagrim-samplegame "$work/game" --preset healthy >/dev/null
+  cp examples/tour.script "$work/"
+  status=0
+  (cd "$work" && "$root/build/run/src/platform/headless/pelagrim-headless" tour.script) || status=$?
+  exit "$status"
 fi
 
 sudo=""

@@ -40,6 +40,7 @@ struct ProgramState {
   std::string SettingsGameFolder;
   std::string SaveBmpPath;
   std::string SaveMeshPath;
+  std::string ListFolder;  // folder of the last list saved; for this run only
 
   // view and layout
   std::int32_t ListShown = 0;

@@ -31,11 +31,7 @@ std::int32_t LeadingNumber(std::string_view line) {
                                std::numeric_limits<std::int32_t>::max()));
 }
 
-TextFileLines::TextFileLines(Platform& os, const std::string& path) : file_(os, path) {
-  if (file_.IsOpen()) bytes_ = file_.Bytes();
-}
-
-bool TextFileLines::Fill() {
+bool ChunkedLines::Fill() {
   constexpr std::int64_t kChunk = 4096;
   const std::int64_t want = std::min(kChunk, bytes_.Size - filePos_);
   std::string chunk;
@@ -47,15 +43,13 @@ bool TextFileLines::Fill() {
   return true;
 }
 
-bool TextFileLines::Next(std::string& line) {
-  if (!file_.IsOpen()) return false;
+bool ChunkedLines::Next(std::string& line) {
   // A line is complete once its terminator is buffered together with the
   // byte after it (a CR may be followed by the LF of a CR LF).
   for (;;) {
     const std::size_t end = buffer_.find_first_of("\r\n", pos_);
-    const bool atEnd = filePos_ >= bytes_.Size;
-    if ((end != std::string::npos && end + 1 < buffer_.size()) || atEnd) break;
-    if (!Fill()) break;
+    if (end != std::string::npos && end + 1 < buffer_.size()) break;
+    if (filePos_ >= bytes_.Size || !Fill()) break;
   }
   return NextStandardLine(buffer_, pos_, line);
 }

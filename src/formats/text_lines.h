@@ -19,21 +19,33 @@ bool NextStandardLine(std::string_view text, std::size_t& pos, std::string& line
 /// the 32-bit range are held at its ends.
 std::int32_t LeadingNumber(std::string_view line);
 
-/// Reads the lines of a file one at a time, without loading all of it.
-class TextFileLines {
+/// Takes the lines of a file or buffer one at a time, reading it in chunks,
+/// so that a few header lines of a large file cost one small read.
+class ChunkedLines {
  public:
-  TextFileLines(Platform& os, const std::string& path);
-  bool IsOpen() const { return file_.IsOpen(); }
-  /// The next line, as NextStandardLine splits it. False at the end of the file.
+  explicit ChunkedLines(ByteReader bytes) : bytes_(std::move(bytes)) {}
+  /// The next line, as NextStandardLine splits it. False at the end.
   bool Next(std::string& line);
 
  private:
   bool Fill();
-  OpenedFile file_;
   ByteReader bytes_;
   std::int64_t filePos_ = 0;
   std::string buffer_;
   std::size_t pos_ = 0;
+};
+
+/// The lines of a file opened for reading.
+class TextFileLines {
+ public:
+  TextFileLines(Platform& os, const std::string& path)
+      : file_(os, path), lines_(file_.IsOpen() ? file_.Bytes() : MemoryBytes({})) {}
+  bool IsOpen() const { return file_.IsOpen(); }
+  bool Next(std::string& line) { return lines_.Next(line); }
+
+ private:
+  OpenedFile file_;
+  ChunkedLines lines_;
 };
 
 }  // namespace pelagrim

@@ -268,6 +268,8 @@ class Platform {
   virtual void AddSelectorEntry(int id, const std::string& text) = 0;
   virtual void SetSelectorEntry(int id, int index, const std::string& text) = 0;
   virtual int SelectorCount(int id) = 0;
+  /// Text of an entry; empty when there is no such entry.
+  virtual std::string SelectorEntryText(int id, int index) = 0;
   virtual void SelectEntry(int id, int index) = 0;
   /// Index of the chosen entry, -1 for none.
   virtual int SelectedEntry(int id) = 0;

@@ -30,6 +30,7 @@ void FindSkinProblems(Program& p) {
 
 void FindFiles(Program& p) {
   if (RunSearchDialog(p)) {
+    TakeSkinChoices(p.St.Search);
     RunSearch(p);
   } else {
     TitleMessage(p, "Search Cancelled");

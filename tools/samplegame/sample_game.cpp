@@ -1,5 +1,6 @@
 #include "samplegame/sample_game.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "samplegame/sample_groups.h"
@@ -22,12 +23,13 @@ constexpr GroupInfo kGroups[] = {
     {Group::Conflicts, "conflicts"}, {Group::Replacement, "replacement"},
     {Group::ReadOnly, "readonly"},   {Group::HighBytes, "highbytes"},
     {Group::Lights, "lights"},       {Group::Hostile, "hostile"},
+    {Group::Catalogue, "catalogue"},
 };
 
-std::set<Group> AllBut(Group left) {
+std::set<Group> AllBut(std::initializer_list<Group> left) {
   std::set<Group> groups;
   for (const GroupInfo& g : kGroups) {
-    if (g.Id != left) groups.insert(g.Id);
+    if (std::find(left.begin(), left.end(), g.Id) == left.end()) groups.insert(g.Id);
   }
   return groups;
 }
@@ -36,7 +38,7 @@ const struct {
   const char* Name;
   std::set<Group> Groups;
 } kPresets[] = {
-    {"standard", AllBut(Group::Hostile)},
+    {"standard", AllBut({Group::Hostile, Group::Catalogue})},
     {"healthy", {Group::Healthy, Group::Lights}},
     {"empty", {}},
     {"folders", {Group::Folders, Group::Lights}},
@@ -138,7 +140,7 @@ bool BuildSampleGame(const std::string& outDir, const Options& options, Manifest
       {Group::BadBmp, AddBadBmp},       {Group::Unused, AddUnused},
       {Group::Conflicts, AddConflicts}, {Group::Replacement, AddReplacement},
       {Group::ReadOnly, AddReadOnly},   {Group::HighBytes, AddHighBytes},
-      {Group::Hostile, AddHostile},
+      {Group::Hostile, AddHostile},     {Group::Catalogue, AddCatalogue},
   };
   for (const auto& step : steps) {
     if (has(step.Id)) step.Add(t);

@@ -30,6 +30,7 @@ enum class Group {
   HighBytes,    // names with bytes 224 to 255
   Lights,       // "ambient.txt" and "stdlight.lgt" in GameData\Lights
   Hostile,      // damaged archives and members (directory counts, offsets, lengths)
+  Catalogue,    // one file per cataloguing rule: names, line counts, members, duplicates
 };
 
 struct Options {

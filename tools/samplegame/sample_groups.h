@@ -21,5 +21,6 @@ void AddReadOnly(GameTree& t);
 void AddHighBytes(GameTree& t);
 void AddLights(GameTree& t, bool readOnlyAmbient);
 void AddHostile(GameTree& t);
+void AddCatalogue(GameTree& t);
 
 }  // namespace samplegame

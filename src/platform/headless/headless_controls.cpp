@@ -133,6 +133,12 @@ int HeadlessPlatform::SelectorCount(int id) {
   return c == nullptr ? 0 : static_cast<int>(c->Entries.size());
 }
 
+std::string HeadlessPlatform::SelectorEntryText(int id, int index) {
+  const HeadlessControl* c = CtlOfKind(id, ControlKind::Selector);
+  if (c == nullptr || index < 0 || index >= static_cast<int>(c->Entries.size())) return "";
+  return c->Entries[static_cast<std::size_t>(index)];
+}
+
 void HeadlessPlatform::SelectEntry(int id, int index) {
   HeadlessControl* c = CtlOfKind(id, ControlKind::Selector);
   if (c == nullptr) return;

@@ -1,6 +1,8 @@
 // Headless file system, reading and changing files with Windows semantics:
 // the read-only attribute refuses writes and deletes (even for root), a
-// folder in the way is AccessDenied, and every change is logged.
+// folder in the way is AccessDenied, a file the program holds open cannot be
+// deleted or copied over (it is opened for reading without delete sharing),
+// and every change is logged.
 //
 // Fault injection turns an operation on a matching path into the failure
 // Windows would most likely report: open -> no handle, create -> AccessDenied,
@@ -35,6 +37,18 @@ bool HeadlessPlatform::Faulted(FileOp op, const std::vector<std::string>& paths)
     for (const auto& path : paths) {
       if (!WildcardMatch(rule.Pattern, path)) continue;
       if (rule.Once) rule.Used = true;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool HeadlessPlatform::OpenByProgram(const std::string& host) const {
+  struct stat file {};
+  if (::stat(host.c_str(), &file) != 0) return false;
+  for (const auto& [handle, fd] : handles_) {
+    struct stat open {};
+    if (::fstat(fd, &open) == 0 && open.st_dev == file.st_dev && open.st_ino == file.st_ino) {
       return true;
     }
   }
@@ -131,6 +145,7 @@ FileResult HeadlessPlatform::FileCopy(const std::string& from, const std::string
     // Windows refuses to copy a file onto itself; doing it here would empty it.
     if (HostSameFile(sourceHost, target.Host)) return FileResult::InUse;
     if (target.ReadOnly) return FileResult::AccessDenied;
+    if (OpenByProgram(target.Host)) return FileResult::InUse;
   }
   if (Faulted(FileOp::Copy, {dest.Text(), source.Text()})) return FileResult::AccessDenied;
   if (!HostCopy(sourceHost, target.Host)) return FileResult::Failed;
@@ -150,6 +165,7 @@ FileResult HeadlessPlatform::FileDelete(const std::string& path) {
     case HostKind::File: break;
   }
   if (HostReadOnly(host)) return FileResult::AccessDenied;
+  if (OpenByProgram(host)) return FileResult::InUse;
   if (Faulted(FileOp::Delete, {p.Text()})) return FileResult::InUse;
   if (!HostDelete(host)) return FileResult::Failed;
   LogChange("delete", p);

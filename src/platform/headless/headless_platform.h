@@ -51,7 +51,8 @@ class HeadlessPlatform : public Platform {
   void QueueAnswer(AnswerKind kind, Answer answer);
   bool HasAnswer(AnswerKind kind) const;
   /// The window a wait belongs to: 0 while window 0 is enabled, else the
-  /// most recently activated window that is shown and enabled (a modal dialog).
+  /// most recently activated window that is shown and enabled (a modal
+  /// dialog; failing that, the shown and enabled one with the highest id).
   int WaitingWindow() const;
   Transcript& Out() { return out_; }
   const HeadlessConfig& Config() const { return config_; }
@@ -156,6 +157,7 @@ class HeadlessPlatform : public Platform {
   void AddSelectorEntry(int id, const std::string& text) override;
   void SetSelectorEntry(int id, int index, const std::string& text) override;
   int SelectorCount(int id) override;
+  std::string SelectorEntryText(int id, int index) override;
   void SelectEntry(int id, int index) override;
   int SelectedEntry(int id) override;
 
@@ -217,6 +219,7 @@ class HeadlessPlatform : public Platform {
   std::string HostPath(const WinPath& path) const;
   FileResult ResolveTarget(const WinPath& path, Target& target) const;
   bool Faulted(FileOp op, const std::vector<std::string>& paths);
+  bool OpenByProgram(const std::string& host) const;
   void LogChange(const char* kind, const WinPath& path);
   FileResult WriteFile(const std::string& path, const std::string& bytes, bool append);
   FileResult CopyChecked(const WinPath& from, const WinPath& to, bool overwrite);

@@ -133,9 +133,16 @@ void HeadlessPlatform::ActivateWindow(int window) {
 int HeadlessPlatform::WaitingWindow() const {
   const HeadlessWindow* main = FindWindow(0);
   if (main == nullptr || main->Enabled) return 0;
+  const auto waits = [this](int id) {
+    const HeadlessWindow* w = FindWindow(id);
+    return id != 0 && w != nullptr && w->Spec.Shown && w->Enabled;
+  };
   for (auto it = activations_.rbegin(); it != activations_.rend(); ++it) {
-    const HeadlessWindow* w = FindWindow(*it);
-    if (*it != 0 && w != nullptr && w->Spec.Shown && w->Enabled) return *it;
+    if (waits(*it)) return *it;
+  }
+  // A dialog that was never activated: the shown, enabled one with the highest id.
+  for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
+    if (waits(it->first)) return it->first;
   }
   return 0;
 }

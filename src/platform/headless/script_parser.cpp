@@ -162,6 +162,7 @@ std::string CheckDump(Statement& st, std::string_view& rest) {
   st.Word.clear();
   if (std::string complaint = ReadArgs(args, rest, st); !complaint.empty()) return complaint;
   if (kind == "state" && !KnownStateField(st.Word)) return "unknown state field: " + st.Word;
+  if ((kind == "file" || kind == "bytes" || kind == "dir") && st.Text.empty()) return "missing path";
   if (kind == "catalogue" && !st.Word.empty() && !OneOf(st.Word, {"cmx", "skn", "bmp"})) {
     return "catalogue must be cmx, skn or bmp";
   }

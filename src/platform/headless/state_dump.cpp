@@ -50,7 +50,7 @@ const Field kFields[] = {
     TEXT(RemovedFolder, RemovedFolder), TEXT(BadFolder, BadFolder),
     TEXT(BackupFolder, BackupFolder), TEXT(GameFolder, GameFolder),
     TEXT(SettingsGameFolder, SettingsGameFolder), TEXT(SaveBmpPath, SaveBmpPath),
-    TEXT(SaveMeshPath, SaveMeshPath),
+    TEXT(SaveMeshPath, SaveMeshPath), TEXT(ListFolder, ListFolder),
     NUM(ListShown, ListShown), NUM(Column1Width, Column1Width), NUM(Column2Width, Column2Width),
     PLACE(MainPlace), PLACE(BmpPlace), PLACE(CmxPlace), PLACE(SknPlace),
     NUM(ToolbarHeight, ToolbarHeight), NUM(ListAreaBottom, ListAreaBottom),

@@ -1,0 +1,200 @@
+#include "catalogue/classify.h"
+
+#include <algorithm>
+
+#include "app/ansi_text.h"
+#include "app/work_files.h"
+#include "catalogue/list_views.h"
+#include "catalogue/scan.h"
+#include "catalogue/skin_naming.h"
+#include "formats/cmx_text.h"
+#include "formats/mesh_reader.h"
+#include "formats/read_messages.h"
+#include "formats/text_lines.h"
+#include "reports/list_files.h"
+
+namespace pelagrim {
+
+namespace {
+
+constexpr std::size_t kSuitNameLine = 5;
+constexpr std::size_t kSkinCountLine = 8;
+constexpr std::size_t kFirstSkinLine = 9;
+constexpr std::size_t kLinesPerSkin = 4;
+constexpr std::size_t kFewestLines = 12;
+constexpr int kMostSkins = 12;
+constexpr char kRepairLog[] = "Fixed Files.doc";
+
+bool IsMember(const ScanItem& item) { return item.Source != SourceFolder; }
+
+/// The folder of a loose file, the archive of a member.
+const std::string& BaseOf(const ScanItem& item) {
+  return IsMember(item) ? item.Archive : item.Folder;
+}
+
+/// Counts a new entry and shows the counters.
+void Counted(Program& p) {
+  p.St.Catalogue.FilesFound += 1;
+  ShowScanCounters(p);
+}
+
+/// Suit name, skin count and skins of a loose description from CmxLines.
+/// False when the description lists more skins than a suit can hold.
+bool ReadSuit(const std::vector<std::string>& lines, CmxEntry& entry) {
+  entry.SuitName = lines[kSuitNameLine - 1];
+  const std::int32_t count = LeadingNumber(lines[kSkinCountLine - 1]);
+  if (count > kMostSkins) return false;
+  // A negative count stays negative in the 8-bit field, so it still reads as
+  // "no skins" to the checks.
+  entry.SkinCount = static_cast<std::int8_t>(std::max(count, std::int32_t{-128}));
+  entry.BoneSkins = BoneSkinsOf(lines, count);
+  return true;
+}
+
+/// The texture name of a mesh member: its second text line, or its second
+/// length-prefixed string for a binary mesh.
+std::string MemberTextureName(const FormatBuffers& b, std::int8_t source) {
+  if (!b.MeshDataPresent) return "";
+  std::size_t pos = 0;
+  std::string name;
+  if (source == SourceFarBinary) {
+    ReadMemoryString(b.MeshData, pos, name);
+    ReadMemoryString(b.MeshData, pos, name);
+    return name;
+  }
+  ReadMemoryLine(b.MeshData, pos);
+  return ReadMemoryLine(b.MeshData, pos);
+}
+
+void ReadMeshMember(Program& p, const ScanItem& item, const ByteReader* archive) {
+  if (archive != nullptr) {
+    LoadMeshBytes(p, *archive, item.MemberOffset, item.MemberSize);
+    return;
+  }
+  OpenedFile file(p.Os, item.Archive);
+  if (file.IsOpen()) {
+    LoadMeshBytes(p, file.Bytes(), item.MemberOffset, item.MemberSize);
+  } else {
+    ReleaseMeshData(p.St.Buffers);
+  }
+}
+
+/// The second line of a loose mesh; "can't read " when it does not open.
+std::string LooseTextureName(Program& p, const std::string& path) {
+  TextFileLines file(p.Os, path);
+  if (!file.IsOpen()) {
+    ShowCantRead(p, path);
+    return "";
+  }
+  std::string line;
+  if (!file.Next(line) || !file.Next(line)) return "";
+  return line;
+}
+
+}  // namespace
+
+std::string LocationOf(const Program& p, const std::string& base) {
+  return RemoveEvery(base, p.St.GameFolder, true);
+}
+
+std::string BoneSkinsOf(const std::vector<std::string>& lines, int count) {
+  std::string skins;
+  if (lines.empty()) return skins;
+  auto line = [&](std::size_t number) -> const std::string& {
+    return lines[std::min(number, lines.size()) - 1];
+  };
+  for (int k = 0; k < count; ++k) {
+    const std::size_t bone = kFirstSkinLine + kLinesPerSkin * static_cast<std::size_t>(k);
+    skins += line(bone) + "|" + line(bone + 1) + "|";
+  }
+  return skins;
+}
+
+void ClassifyCmx(Program& p, const ScanItem& item) {
+  const std::string name = UpperAnsi(FileNamePart(item.FileName));
+  const NameVerdict verdict = DescriptionNaming(name);
+  if (verdict == NameVerdict::Excluded) return;
+  std::vector<CmxEntry>& list = p.St.Catalogue.CmxList;
+  list.emplace_back();
+  Counted(p);
+  CmxEntry& entry = list.back();
+  entry.FileName = item.FileName;
+  entry.Source = item.Source;
+  bool read = false;
+  if (IsMember(item)) {
+    entry.FarOffset = item.MemberOffset;
+    entry.FarSize = item.MemberSize;
+  } else {
+    read = CmxTextReader(p, item.Folder + item.FileName);
+  }
+  entry.Location = LocationOf(p, BaseOf(item));
+  entry.Playable = verdict == NameVerdict::Playable ? 1 : 0;
+  if (entry.Playable == 1) entry.SkinKey = SkinKey(name);
+  if (IsMember(item)) return;
+
+  FormatBuffers& b = p.St.Buffers;
+  if (!read || b.CmxLines.size() < kFewestLines) return;
+  if (b.LineEndMode == LineEndCr) LineEndRepair(p, item);
+  if (!ReadSuit(b.CmxLines, entry)) {
+    list.pop_back();
+    p.St.Catalogue.FilesFound -= 1;
+  }
+}
+
+void LineEndRepair(Program& p, const ScanItem& item) {
+  const std::string path = item.Folder + item.FileName;
+  if (CopyIntoWorkFolder(p, path, p.St.BackupFolder, item.FileName).Result != FileResult::Ok) {
+    return;
+  }
+  p.Os.ResetAttributes(path);
+  const bool written = CmxTextWriter(p, path);
+  p.St.Buffers.LineEndMode = LineEndStandard;
+  // Only a description that was really rewritten is counted and logged.
+  if (!written) return;
+  p.St.Catalogue.FixedCmxCount += 1;
+  AppendRepairEntry(p, p.St.BackupFolder + kRepairLog, path);
+}
+
+void ClassifySkn(Program& p, const ScanItem& item, const ByteReader* archive) {
+  const std::string name = UpperAnsi(FileNamePart(item.FileName));
+  const NameVerdict verdict = MeshNaming(name);
+  if (verdict == NameVerdict::Excluded) return;
+  std::vector<SknEntry>& list = p.St.Catalogue.SknList;
+  list.emplace_back();
+  Counted(p);
+  SknEntry& entry = list.back();
+  entry.FileName = item.FileName;
+  const std::string_view stem = std::string_view(item.FileName)
+                                    .substr(0, item.FileName.size() - std::min<std::size_t>(
+                                                                         4, item.FileName.size()));
+  entry.MeshName = UpperAnsi(FileNamePart(stem));
+  entry.Playable = verdict == NameVerdict::Playable ? 1 : 0;
+  entry.Source = item.Source;
+  if (IsMember(item)) {
+    entry.FarOffset = item.MemberOffset;
+    entry.FarSize = item.MemberSize;
+    ReadMeshMember(p, item, archive);
+    entry.TextureName = MemberTextureName(p.St.Buffers, item.Source);
+  } else {
+    entry.TextureName = LooseTextureName(p, item.Folder + item.FileName);
+  }
+  entry.Location = LocationOf(p, BaseOf(item));
+}
+
+void ClassifyBmp(Program& p, const ScanItem& item) {
+  const NameVerdict verdict = TextureNaming(UpperAnsi(FileNamePart(item.FileName)));
+  std::vector<BmpEntry>& list = p.St.Catalogue.BmpList;
+  list.emplace_back();
+  Counted(p);
+  BmpEntry& entry = list.back();
+  entry.Playable = verdict == NameVerdict::Playable ? 1 : 0;
+  entry.FileName = item.FileName;
+  entry.Source = item.Source;
+  if (IsMember(item)) {
+    entry.FarOffset = item.MemberOffset;
+    entry.FarSize = item.MemberSize;
+  }
+  entry.Location = LocationOf(p, BaseOf(item));
+}
+
+}  // namespace pelagrim

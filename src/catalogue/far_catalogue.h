@@ -1,0 +1,21 @@
+#pragma once
+// Cataloguing the members of one FAR archive from its directory.
+
+#include <string>
+#include <string_view>
+
+#include "app/program_state.h"
+
+namespace pelagrim {
+
+/// Counts the archive and hands every member that looks like a skin file to
+/// its classifier. Only mesh members are read (for their texture name). An
+/// archive that cannot be opened is counted and yields nothing; a damaged
+/// directory is cut short at the first entry that does not lie in the file.
+void CatalogueFar(Program& p, const std::string& archivePath);
+
+/// The extension of a member name, lower-cased: the text after the last dot
+/// of its file-name part ("" when there is none).
+std::string MemberExtension(std::string_view memberName);
+
+}  // namespace pelagrim

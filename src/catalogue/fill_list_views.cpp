@@ -1,0 +1,129 @@
+// Fills the catalogue list views from the sorted lists. Among entries with
+// the same key that follow each other, the first archive member is shown and
+// every later archive member is dropped from the catalogue (the game loads
+// only one of them); loose files are always shown and kept.
+
+#include "catalogue/catalogue_rows.h"
+#include "catalogue/list_views.h"
+#include "ui/ui_helpers.h"
+
+namespace pelagrim {
+
+namespace {
+
+/// Key of a texture: its file-name part with the extension.
+std::string TextureKeyOf(const std::string& fileName) { return SortKey(fileName); }
+
+/// Key of a description or mesh: the file-name part without its last four
+/// characters, so that X.cmx and X.bcf share a key.
+std::string StemKeyOf(const std::string& fileName) {
+  std::string key = SortKey(fileName);
+  key.resize(key.size() - std::min<std::size_t>(4, key.size()));
+  return key;
+}
+
+/// Walks a sorted list, keeping each entry that is not a repeated archive
+/// member (moved down over the dropped ones) and handing it to onKept with
+/// its index after the deletions so far.
+template <typename Entry, typename OnKept>
+void KeepFirstMembers(Program& p, std::vector<Entry>& list,
+                      std::string (*keyOf)(const std::string&), OnKept onKept) {
+  std::string previous;
+  bool previousWasMember = false;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    std::string key = keyOf(list[i].FileName);
+    const bool same = key == previous;
+    if (!same) previousWasMember = false;
+    const bool member = list[i].Source != SourceFolder;
+    if (!(previousWasMember && same && member)) {
+      if (kept != i) list[kept] = std::move(list[i]);
+      if (member) previousWasMember = true;
+      onKept(list[kept], kept);
+      ++kept;
+    }
+    previous = std::move(key);
+    ShowListCounters(p, LoadingWindow);
+  }
+  list.resize(kept);
+}
+
+/// Adds an entry's row to the view of its kind and to the playable or other view.
+template <typename Entry>
+void AddRows(Program& p, const Entry& entry, int kindView) {
+  const ListRow row = CatalogueRow(entry);
+  if (entry.Playable == 1) {
+    p.Os.AddRow(kindView, row);
+    p.Os.AddRow(PlayableSkinsView, row);
+  } else {
+    p.Os.AddRow(OtherSkinsView, row);
+  }
+}
+
+void Advance(Program& p) {
+  p.St.ProgressValue += 1.0f;
+  UpdateProgress(p, LoadingProgressBar);
+}
+
+/// Finds the run of head descriptions ("C...") in the sorted CmxList while
+/// the description pass keeps entries.
+struct HeadRun {
+  bool Found = false;
+  bool Ended = false;
+  std::int32_t First = 0;
+  std::int32_t After = 0;
+
+  void See(const CmxEntry& entry, std::size_t index) {
+    const std::string_view name = FileNamePart(entry.FileName);
+    const auto first = static_cast<unsigned char>(name.empty() ? '\0' : UpperAnsi(name[0]));
+    if (!Found && first == 'C') {
+      Found = true;
+      First = static_cast<std::int32_t>(index);
+    } else if (Found && !Ended && first > 'C') {
+      Ended = true;
+      After = static_cast<std::int32_t>(index);
+    }
+  }
+};
+
+}  // namespace
+
+void FillListViews(Program& p) {
+  for (int view : {PlayableCmxView, PlayableSknView, PlayableBmpView, OtherSkinsView,
+                   SearchResultsView}) {
+    p.Os.ShowControl(view, false);
+  }
+  SkinCatalogue& c = p.St.Catalogue;
+  c.CmxCount = c.SknCount = c.BmpCount = 0;
+
+  KeepFirstMembers(p, c.BmpList, TextureKeyOf, [&](const BmpEntry& e, std::size_t) {
+    c.BmpCount += 1;
+    AddRows(p, e, PlayableBmpView);
+  });
+  Advance(p);
+
+  HeadRun heads;
+  KeepFirstMembers(p, c.CmxList, StemKeyOf, [&](const CmxEntry& e, std::size_t index) {
+    c.CmxCount += 1;
+    AddRows(p, e, PlayableCmxView);
+    heads.See(e, index);
+  });
+  Advance(p);
+
+  KeepFirstMembers(p, c.SknList, StemKeyOf, [&](const SknEntry& e, std::size_t) {
+    c.SknCount += 1;
+    AddRows(p, e, PlayableSknView);
+  });
+  Advance(p);
+
+  p.Os.EnableControl(ListSelector, true);
+  p.St.Busy = 0;
+  PumpEvents(p);
+
+  c.FirstHeadIndex = heads.First;
+  c.AfterHeadsIndex = heads.Found && !heads.Ended ? static_cast<std::int32_t>(c.CmxList.size())
+                                                   : heads.After;
+  c.HeadCount = c.AfterHeadsIndex - c.FirstHeadIndex;
+}
+
+}  // namespace pelagrim

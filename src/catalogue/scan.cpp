@@ -1,0 +1,129 @@
+#include "catalogue/scan.h"
+
+#include "app/ansi_text.h"
+#include "catalogue/classify.h"
+#include "catalogue/far_catalogue.h"
+#include "catalogue/list_views.h"
+#include "ui/ui_helpers.h"
+#include "ui/ui_ids.h"
+
+namespace pelagrim {
+
+namespace {
+
+/// Adds a line to the LoadingWindow's MessageList, scrolls it into view and
+/// lets the window repaint.
+void ScanMessage(Program& p, const std::string& line) {
+  p.Os.AddLine(MessageList, line);
+  p.Os.SelectLine(MessageList, p.Os.LineCount(MessageList) - 1);
+  PumpEvents(p);
+}
+
+void AdvanceProgress(Program& p, float by) {
+  p.St.ProgressValue += by;
+  UpdateProgress(p, LoadingProgressBar);
+}
+
+/// The files of folder matching pattern. A folder that merely carries a
+/// skin file's extension is no skin file.
+std::vector<DirEntry> FilesMatching(Program& p, const std::string& folder,
+                                    const std::string& pattern) {
+  std::vector<DirEntry> files = p.Os.ListFolder(folder, pattern);
+  std::erase_if(files, [](const DirEntry& e) { return e.IsFolder; });
+  return files;
+}
+
+using Classifier = void (*)(Program&, const ScanItem&);
+
+/// One loose-file pass over a folder: every match goes to its classifier.
+void LoosePass(Program& p, const std::string& folder, const std::string& relative,
+               const char* pattern, const char* label, Classifier classify) {
+  const std::vector<DirEntry> files = FilesMatching(p, folder, pattern);
+  if (files.empty()) return;
+  ScanMessage(p, std::string(" Finding ") + label + " files: " + relative);
+  ScanItem item;
+  item.Folder = folder;
+  item.Source = SourceFolder;
+  for (const DirEntry& file : files) {
+    item.FileName = file.Name;
+    classify(p, item);
+  }
+  AdvanceProgress(p, 1.0f);
+}
+
+void ArchivePass(Program& p, const std::string& folder) {
+  const std::vector<DirEntry> archives = FilesMatching(p, folder, "*.far");
+  if (archives.empty()) return;
+  for (const DirEntry& archive : archives) {
+    ScanMessage(p, " Finding skin files: " + archive.Name);
+    CatalogueFar(p, folder + archive.Name);
+  }
+  AdvanceProgress(p, 3.0f);
+}
+
+void ScanFolder(Program& p, const std::string& folder) {
+  SkinCatalogue& c = p.St.Catalogue;
+  c.FoldersScanned += 1;
+  ShowScanCounters(p);
+  const std::string relative = RemoveEvery(folder, p.St.GameFolder, false);
+  LoosePass(p, folder, relative, "*.cmx", ".cmx", ClassifyCmx);
+  LoosePass(p, folder, relative, "*.skn", ".skn", [](Program& q, const ScanItem& i) { ClassifySkn(q, i); });
+  LoosePass(p, folder, relative, "*.bmp", ".bmp", ClassifyBmp);
+  ArchivePass(p, folder);
+}
+
+}  // namespace
+
+std::string RemoveEvery(std::string_view text, std::string_view what, bool ignoreCase) {
+  if (what.empty()) return std::string(text);
+  const std::string hay = ignoreCase ? UpperAnsi(text) : std::string(text);
+  const std::string needle = ignoreCase ? UpperAnsi(what) : std::string(what);
+  std::string out;
+  std::size_t from = 0;
+  for (std::size_t at = hay.find(needle); at != std::string::npos; at = hay.find(needle, from)) {
+    out.append(text.substr(from, at - from));
+    from = at + needle.size();
+  }
+  out.append(text.substr(from));
+  return out;
+}
+
+void AddFolderTree(Program& p, const std::string& path) {
+  if (p.Os.PathKind(path) != FileKind::Folder) return;
+  std::vector<std::string>& folders = p.St.Catalogue.FolderList;
+  folders.push_back(path);
+  for (const char* sub : {"Skins\\", "SkinsBuy\\"}) {
+    if (p.Os.PathKind(path + sub) == FileKind::Folder) folders.push_back(path + sub);
+  }
+}
+
+void BuildFolderList(Program& p) {
+  const std::string& g = p.St.GameFolder;
+  std::vector<std::string>& folders = p.St.Catalogue.FolderList;
+  folders.clear();
+  AddFolderTree(p, g + "Deluxe\\");
+  folders.push_back(g + "GameData\\Skins\\");
+  AddFolderTree(p, g + "ExpansionShared\\");
+  for (int n = 7; n >= 2; --n) AddFolderTree(p, g + "ExpansionPack" + Decimal(n) + "\\");
+  AddFolderTree(p, g + "ExpansionPack\\");
+  folders.push_back(g + "GameData\\Animation\\");
+  folders.push_back(g + "GameData\\Textures\\");
+}
+
+void ScanGameFolder(Program& p) {
+  SkinCatalogue& c = p.St.Catalogue;
+  BuildFolderList(p);
+  p.St.ProgressTotal = static_cast<float>(c.FolderList.size()) * 3.0f + 3.0f;
+  p.St.ProgressValue = 1.0f;
+  UpdateProgress(p, LoadingProgressBar);
+  c.FoldersScanned = 0;
+  c.FilesFound = 0;
+  c.FarFilesFound = 0;
+  for (const std::string& folder : c.FolderList) ScanFolder(p, folder);
+  ScanMessage(p, " Creating File Lists");
+  SortCatalogue(p);
+  FillListViews(p);
+  ShowSelectedList(p);
+}
+
+}  // namespace pelagrim

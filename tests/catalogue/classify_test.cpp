@@ -1,0 +1,66 @@
+#include "catalogue/classify.h"
+
+#include "catalogue/scan.h"
+#include "support/headless_program.h"
+
+namespace pelagrim {
+namespace {
+
+TEST(BoneSkinsOfTest, WalksFourLinesPerSkinAndStopsAtTheLastLine) {
+  const std::vector<std::string> lines = {"1", "2", "3", "4", "5", "6", "7", "8",
+                                          "b1", "m1", "x", "y", "b2"};
+  EXPECT_EQ(BoneSkinsOf(lines, 1), "b1|m1|");
+  EXPECT_EQ(BoneSkinsOf(lines, 2), "b1|m1|b2|b2|");
+  EXPECT_EQ(BoneSkinsOf(lines, 3), "b1|m1|b2|b2|b2|b2|");
+  EXPECT_EQ(BoneSkinsOf(lines, 0), "");
+  EXPECT_EQ(BoneSkinsOf(lines, -3), "");
+}
+
+TEST(RemoveEveryTest, ExactOrAnyCase) {
+  EXPECT_EQ(RemoveEvery("D:\\Game\\Skins\\", "D:\\Game\\", false), "Skins\\");
+  EXPECT_EQ(RemoveEvery("D:\\GAME\\Skins\\", "D:\\Game\\", false), "D:\\GAME\\Skins\\");
+  EXPECT_EQ(RemoveEvery("D:\\GAME\\Skins\\", "d:\\game\\", true), "Skins\\");
+  EXPECT_EQ(RemoveEvery("D:\\G\\x\\D:\\G\\y", "D:\\G\\", true), "x\\y");
+}
+
+class ClassifyCmxTest : public HeadlessProgramTest {};
+
+TEST_F(ClassifyCmxTest, SkinCountsOutsideTheSuit) {
+  const struct {
+    const char* Count;
+    bool Catalogued;
+    int SkinCount;
+  } cases[] = {{"12", true, 12}, {"13", false, 0}, {"-3", true, -3}, {"-300", true, -128},
+               {"x", true, 0}};
+  P().St.GameFolder = "C:\\";
+  for (const auto& c : cases) {
+    std::string text = "//\r\nversion 300\r\n0\r\n1\r\nsuit\r\n0\r\n0\r\n" + std::string(c.Count) +
+                       "\r\nPELVIS\r\nmesh\r\n0\r\n0\r\n0\r\n";
+    HostFile("Skins/B001MAFit_01.cmx", text);
+    P().St.Catalogue = SkinCatalogue{};
+    ClassifyCmx(P(), ScanItem{"C:\\Skins\\", "B001MAFit_01.cmx", "", SourceFolder, 0, 0});
+    const SkinCatalogue& cat = P().St.Catalogue;
+    ASSERT_EQ(cat.CmxList.size(), c.Catalogued ? 1u : 0u) << c.Count;
+    EXPECT_EQ(cat.FilesFound, c.Catalogued ? 1 : 0);
+    if (c.Catalogued) {
+      EXPECT_EQ(cat.CmxList[0].SkinCount, c.SkinCount) << c.Count;
+    }
+  }
+}
+
+TEST_F(ClassifyCmxTest, UnwrittenRepairIsNeitherCountedNorLogged) {
+  P().St.GameFolder = "C:\\";
+  P().St.BackupFolder = "C:\\Backup\\";
+  HostFile("Skins/B001MAFit_01.cmx",
+           "//\r\nversion 300\r\n0\r\n1\r\nsuit\r\n0\r\n0\r\n1\r\nPELVIS\r\nmesh\r\n0\r\n0\r\n0");
+  Os().AddFault(FileOp::Create, "C:\\Skins\\*", false);
+  ClassifyCmx(P(), ScanItem{"C:\\Skins\\", "B001MAFit_01.cmx", "", SourceFolder, 0, 0});
+  EXPECT_EQ(P().St.Catalogue.FixedCmxCount, 0);
+  EXPECT_TRUE(HostExists("Backup/B001MAFit_01.cmx"));
+  EXPECT_FALSE(HostExists("Backup/Fixed Files.doc"));
+  ASSERT_EQ(P().St.Catalogue.CmxList.size(), 1u);
+  EXPECT_EQ(P().St.Catalogue.CmxList[0].SkinCount, 1);
+}
+
+}  // namespace
+}  // namespace pelagrim

@@ -1,0 +1,40 @@
+#include "formats/cmx_text.h"
+
+#include <gtest/gtest.h>
+
+namespace pelagrim {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(CmxText, SplitsLinesByTheFilesLastByte) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::int32_t mode;
+    Lines lines;
+  } cases[] = {
+      {"CR LF, terminated", "a\r\nb\r\n", LineEndStandard, {"a", "b"}},
+      {"LF only, terminated", "//c\n\nb\n", LineEndStandard, {"//c", "", "b"}},
+      {"mixed breaks", "a\rb\r\nc\nd\n", LineEndStandard, {"a", "b", "c", "d"}},
+      {"CR LF, ends in 0", "a\r\nb\r\n0", LineEndCr, {"a", "b", "0"}},
+      {"LF only, ends in 0", "a\nb\n0", LineEndCr, {"ab0"}},
+      {"CR only", "a\rb\r\r", LineEndCr, {"a", "b", ""}},
+      {"ends in a blank", "a\r\nb\r\n0 ", LineEndNone, {}},
+      {"ends in a letter", "a\r\nb", LineEndNone, {}},
+      {"empty", "", LineEndNone, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(LineEndModeOf(c.bytes), c.mode);
+    EXPECT_EQ(SplitCmxText(c.bytes, LineEndModeOf(c.bytes)), c.lines);
+  }
+}
+
+TEST(CmxText, WritesEveryLineWithCrLf) {
+  EXPECT_EQ(JoinCmxText({"//CMX", "", "0"}), "//CMX\r\n\r\n0\r\n");
+  EXPECT_EQ(JoinCmxText({}), "");
+}
+
+}  // namespace
+}  // namespace pelagrim
