@@ -60,8 +60,9 @@ void LightFileCheck(Program& p) {
   const std::string ambient = "100\r\n100\r\n100\r\n";
   const std::string standard(reinterpret_cast<const char*>(StandardLightData),
                              sizeof StandardLightData);
-  std::string message = RenewLightFile(p, folder, AmbientFile, ambient) + "\n" +
-                        RenewLightFile(p, folder, StandardFile, standard);
+  // The ambient file is written first.
+  std::string message = RenewLightFile(p, folder, AmbientFile, ambient);
+  message += "\n" + RenewLightFile(p, folder, StandardFile, standard);
   if (st.Check.InvestigatorRunning == 1) {
     message += "\n\nAll Skin File Investigations Completed ";
   } else {
