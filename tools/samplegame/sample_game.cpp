@@ -48,12 +48,22 @@ const struct {
 /// Healthy sets, one in ten loose and the rest in archives of a fixed size,
 /// spread over the scanned folders, until the tree holds enough skin files.
 void AddFiller(GameTree& t, const Options& o) {
-  const std::vector<std::string> looseFolders = {
-      kSkins, kDeluxe + "Skins\\", kShared + "Skins\\", PackFolder(2) + "Skins\\",
-      PackFolder(5) + "SkinsBuy\\", PackFolder(6), PackFolder(7) + "Skins\\", kPack + "SkinsBuy\\"};
-  const std::vector<std::string> archiveFolders = {
-      kShared, PackFolder(3), PackFolder(4) + "SkinsBuy\\", PackFolder(5),
-      PackFolder(6) + "Skins\\", PackFolder(7), kPack + "Skins\\", kDeluxe + "SkinsBuy\\"};
+  const std::vector<std::string> looseFolders = {kSkins,
+                                                 kDeluxe + "Skins\\",
+                                                 kShared + "Skins\\",
+                                                 PackFolder(2) + "Skins\\",
+                                                 PackFolder(5) + "SkinsBuy\\",
+                                                 PackFolder(6),
+                                                 PackFolder(7) + "Skins\\",
+                                                 kPack + "SkinsBuy\\"};
+  const std::vector<std::string> archiveFolders = {kShared,
+                                                   PackFolder(3),
+                                                   PackFolder(4) + "SkinsBuy\\",
+                                                   PackFolder(5),
+                                                   PackFolder(6) + "Skins\\",
+                                                   PackFolder(7),
+                                                   kPack + "Skins\\",
+                                                   kDeluxe + "SkinsBuy\\"};
   const char* kDigits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
   const char* kBodies[] = {"Fit", "Fat", "Skn"};
   constexpr int kMaxSets = 20 * 36 * 36;  // names stay unique up to here
@@ -62,7 +72,8 @@ void AddFiller(GameTree& t, const Options& o) {
   int archives = 0, members = 0;
   for (int i = 0; i < kMaxSets && t.SkinFiles() + members < o.Size; ++i) {
     // The first character is a letter, so no filler name meets a fixed one.
-    const std::string id = {static_cast<char>('G' + i / 1296), kDigits[i / 36 % 36], kDigits[i % 36]};
+    const std::string id = {static_cast<char>('G' + i / 1296), kDigits[i / 36 % 36],
+                            kDigits[i % 36]};
     const std::string age = i % 2 ? "FA" : "MA";
     Place at;
     if (i % 10 == 0) {
