@@ -24,6 +24,7 @@ constexpr GroupInfo kGroups[] = {
     {Group::ReadOnly, "readonly"},   {Group::HighBytes, "highbytes"},
     {Group::Lights, "lights"},       {Group::Hostile, "hostile"},
     {Group::Catalogue, "catalogue"}, {Group::Search, "search"},
+    {Group::Viewer, "viewer"},
 };
 
 std::set<Group> AllBut(std::initializer_list<Group> left) {
@@ -38,7 +39,7 @@ const struct {
   const char* Name;
   std::set<Group> Groups;
 } kPresets[] = {
-    {"standard", AllBut({Group::Hostile, Group::Catalogue, Group::Search})},
+    {"standard", AllBut({Group::Hostile, Group::Catalogue, Group::Search, Group::Viewer})},
     {"healthy", {Group::Healthy, Group::Lights}},
     {"empty", {}},
     {"folders", {Group::Folders, Group::Lights}},
@@ -153,6 +154,7 @@ bool BuildSampleGame(const std::string& outDir, const Options& options, Manifest
       {Group::ReadOnly, AddReadOnly},   {Group::HighBytes, AddHighBytes},
       {Group::Hostile, AddHostile},     {Group::Catalogue, AddCatalogue},
       {Group::Search, AddSearch},
+      {Group::Viewer, AddViewer},
   };
   for (const auto& step : steps) {
     if (has(step.Id)) step.Add(t);
