@@ -1,7 +1,8 @@
 // pelagrim-bench: builds a sample game of many skin files (loose and in a few
 // hundred archives) in a temporary folder, times the program's start-up up
 // to its first event on the headless platform, and times reading every file
-// of the same game with plain reads (the floor). Prints both and their ratio.
+// of the same game with plain reads (the floor). Prints both and their ratio,
+// then times searches over the game's catalogue.
 //
 // usage: pelagrim-bench [FILES...]   (default: 25000 100000)
 
@@ -21,6 +22,7 @@
 #include "app/startup.h"
 #include "platform/headless/script_runner.h"
 #include "samplegame/sample_game.h"
+#include "search_phase.h"
 
 namespace fs = std::filesystem;
 
@@ -126,6 +128,7 @@ bool Bench(std::uint64_t files) {
               exitCode, counters.c_str());
   std::printf("ratio:       %.2f wall, %.2f cpu\n\n", startUp.Wall / std::max(floor.Wall, 1e-9),
               startUp.Cpu / std::max(floor.Cpu, 1e-9));
+  BenchSearches((work / "game").string(), kRuns);
 
   std::error_code ec;
   fs::remove_all(work, ec);

@@ -23,5 +23,6 @@ void AddLights(GameTree& t, bool readOnlyAmbient);
 void AddHostile(GameTree& t);
 void AddCatalogue(GameTree& t);
 void AddSearch(GameTree& t);
+void AddViewer(GameTree& t);
 
 }  // namespace samplegame
