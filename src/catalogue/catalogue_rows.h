@@ -12,8 +12,9 @@
 
 namespace pelagrim {
 
-/// The sort key of a catalogue entry: the file-name part of FileName, upper-cased.
-std::string SortKey(std::string_view fileName);
+/// Appends the sort key of a catalogue entry to out: the file-name part of
+/// its FileName, upper-cased, without its last strip characters.
+void AppendSortKey(std::string& out, std::string_view fileName, std::size_t strip = 0);
 
 /// A row for one entry: the loose-file or archive icon, the file-name part of
 /// FileName, and the Location of a loose file or the archive's own file name.

@@ -16,13 +16,6 @@ namespace {
 constexpr std::size_t kTextureStrip = 0;
 constexpr std::size_t kExtensionStrip = 4;
 
-/// The upper-cased file-name part less strip characters, into a reused buffer.
-void KeyInto(std::string& key, const std::string& fileName, std::size_t strip) {
-  const std::string_view name = FileNamePart(fileName);
-  key.assign(name.substr(0, name.size() - std::min(strip, name.size())));
-  for (char& c : key) c = UpperAnsi(c);
-}
-
 /// Walks a sorted list, keeping each entry that is not a repeated archive
 /// member (moved down over the dropped ones) and handing it to onKept with
 /// its index after the deletions so far.
@@ -32,7 +25,8 @@ void KeepFirstMembers(Program& p, std::vector<Entry>& list, std::size_t strip, O
   bool previousWasMember = false;
   std::size_t kept = 0;
   for (std::size_t i = 0; i < list.size(); ++i) {
-    KeyInto(key, list[i].FileName, strip);
+    key.clear();
+    AppendSortKey(key, list[i].FileName, strip);
     const bool same = key == previous;
     if (!same) previousWasMember = false;
     const bool member = list[i].Source != SourceFolder;
