@@ -44,10 +44,11 @@ void KeepFirstMembers(Program& p, std::vector<Entry>& list, std::size_t strip, O
   list.resize(kept);
 }
 
-/// Adds an entry's row to the view of its kind and to the playable or other view.
+/// Adds an entry's row to the view of its kind and to the playable or other
+/// view; row is the caller's, reused from entry to entry.
 template <typename Entry>
-void AddRows(Program& p, const Entry& entry, int kindView) {
-  const ListRow row = CatalogueRow(entry);
+void AddRows(Program& p, const Entry& entry, int kindView, ListRow& row) {
+  CatalogueRowInto(entry, row);
   if (entry.Playable == 1) {
     p.Os.AddRow(kindView, row);
     p.Os.AddRow(PlayableSkinsView, row);
@@ -91,24 +92,25 @@ void FillListViews(Program& p) {
   }
   SkinCatalogue& c = p.St.Catalogue;
   c.CmxCount = c.SknCount = c.BmpCount = 0;
+  ListRow row;
 
   KeepFirstMembers(p, c.BmpList, kTextureStrip, [&](const BmpEntry& e, std::size_t) {
     c.BmpCount += 1;
-    AddRows(p, e, PlayableBmpView);
+    AddRows(p, e, PlayableBmpView, row);
   });
   Advance(p);
 
   HeadRun heads;
   KeepFirstMembers(p, c.CmxList, kExtensionStrip, [&](const CmxEntry& e, std::size_t index) {
     c.CmxCount += 1;
-    AddRows(p, e, PlayableCmxView);
+    AddRows(p, e, PlayableCmxView, row);
     heads.See(e, index);
   });
   Advance(p);
 
   KeepFirstMembers(p, c.SknList, kExtensionStrip, [&](const SknEntry& e, std::size_t) {
     c.SknCount += 1;
-    AddRows(p, e, PlayableSknView);
+    AddRows(p, e, PlayableSknView, row);
   });
   Advance(p);
 
