@@ -2,18 +2,6 @@
 
 namespace pelagrim {
 
-char UpperAnsi(char c) {
-  const auto u = static_cast<unsigned char>(c);
-  if ((u >= 'a' && u <= 'z') || u >= 224) return static_cast<char>(u - 32);
-  return c;
-}
-
-char LowerAnsi(char c) {
-  const auto u = static_cast<unsigned char>(c);
-  if ((u >= 'A' && u <= 'Z') || (u >= 192 && u <= 223)) return static_cast<char>(u + 32);
-  return c;
-}
-
 std::string UpperAnsi(std::string_view text) {
   std::string out(text);
   for (char& c : out) c = UpperAnsi(c);
@@ -26,22 +14,14 @@ std::string LowerAnsi(std::string_view text) {
   return out;
 }
 
-bool EqualNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (UpperAnsi(a[i]) != UpperAnsi(b[i])) return false;
+UpperCopy::UpperCopy(std::string_view text) {
+  char* out = inline_;
+  if (text.size() > sizeof inline_) {
+    heap_.resize(text.size());
+    out = heap_.data();
   }
-  return true;
-}
-
-std::string_view FileNamePart(std::string_view path) {
-  const auto slash = path.rfind('\\');
-  return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
-
-std::string_view FolderPart(std::string_view path) {
-  const auto slash = path.rfind('\\');
-  return slash == std::string_view::npos ? std::string_view() : path.substr(0, slash + 1);
+  for (std::size_t i = 0; i < text.size(); ++i) out[i] = UpperAnsi(text[i]);
+  view_ = std::string_view(out, text.size());
 }
 
 std::string WithBackslash(std::string_view folder) {

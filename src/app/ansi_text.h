@@ -8,18 +8,70 @@
 namespace pelagrim {
 
 /// Upper-cases a to z and the codes 224 to 255; every other byte is kept.
-char UpperAnsi(char c);
+/// (Inline, as names are upper-cased a byte at a time in every sort and scan.)
+inline char UpperAnsi(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  if ((u >= 'a' && u <= 'z') || u >= 224) return static_cast<char>(u - 32);
+  return c;
+}
 /// Lower-cases A to Z and the codes 192 to 223; every other byte is kept.
-char LowerAnsi(char c);
+inline char LowerAnsi(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  if ((u >= 'A' && u <= 'Z') || (u >= 192 && u <= 223)) return static_cast<char>(u + 32);
+  return c;
+}
 std::string UpperAnsi(std::string_view text);
 std::string LowerAnsi(std::string_view text);
-/// Equal after upper-casing both sides.
-bool EqualNoCase(std::string_view a, std::string_view b);
 
+/// An upper-cased copy of a text, held inside the object when it is as short
+/// as file names are (no allocation), else on the heap.
+class UpperCopy {
+ public:
+  explicit UpperCopy(std::string_view text);
+  UpperCopy(const UpperCopy&) = delete;
+  UpperCopy& operator=(const UpperCopy&) = delete;
+  std::string_view View() const { return view_; }
+
+ private:
+  char inline_[80];
+  std::string heap_;
+  std::string_view view_;
+};
+/// Equal after upper-casing both sides.
+inline bool EqualNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (UpperAnsi(a[i]) != UpperAnsi(b[i])) return false;
+  }
+  return true;
+}
+
+/// True when text, lower-cased, is lower.
+inline bool LowerEquals(std::string_view text, std::string_view lower) {
+  if (text.size() != lower.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (LowerAnsi(text[i]) != lower[i]) return false;
+  }
+  return true;
+}
+
+/// Where the last backslash of path is; npos when there is none.
+inline std::size_t LastBackslash(std::string_view path) {
+  for (std::size_t i = path.size(); i > 0; --i) {
+    if (path[i - 1] == '\\') return i - 1;
+  }
+  return std::string_view::npos;
+}
 /// The part after the last backslash (the whole text when there is none).
-std::string_view FileNamePart(std::string_view path);
+inline std::string_view FileNamePart(std::string_view path) {
+  const std::size_t slash = LastBackslash(path);
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
 /// The part up to and including the last backslash ("" when there is none).
-std::string_view FolderPart(std::string_view path);
+inline std::string_view FolderPart(std::string_view path) {
+  const std::size_t slash = LastBackslash(path);
+  return slash == std::string_view::npos ? std::string_view() : path.substr(0, slash + 1);
+}
 /// The text with a backslash appended unless it already ends in one.
 std::string WithBackslash(std::string_view folder);
 

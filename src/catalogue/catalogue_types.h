@@ -59,6 +59,9 @@ struct ScanItem {
   std::int8_t Source = SourceFolder;
   std::int32_t MemberOffset = 0;
   std::int32_t MemberSize = 0;
+  /// The Location its entry gets, made once per folder or archive by the
+  /// scan; made from Folder or Archive when empty.
+  std::string Location;
 };
 
 /// The catalogue lists and the counters the scan and the list views keep.

@@ -32,6 +32,11 @@ const std::string& BaseOf(const ScanItem& item) {
   return IsMember(item) ? item.Archive : item.Folder;
 }
 
+/// The Location of the item's entry.
+std::string EntryLocation(const Program& p, const ScanItem& item) {
+  return item.Location.empty() ? LocationOf(p, BaseOf(item)) : item.Location;
+}
+
 /// Counts a new entry. The counters are shown at once for a loose file, whose
 /// reading may bring up a message; the archive cataloguer shows them once
 /// its members are done, as nothing is drawn in between.
@@ -113,7 +118,8 @@ std::string BoneSkinsOf(const std::vector<std::string>& lines, int count) {
 }
 
 void ClassifyCmx(Program& p, const ScanItem& item) {
-  const std::string name = UpperAnsi(FileNamePart(item.FileName));
+  const UpperCopy upper(FileNamePart(item.FileName));
+  const std::string_view name = upper.View();
   const NameVerdict verdict = DescriptionNaming(name);
   if (verdict == NameVerdict::Excluded) return;
   std::vector<CmxEntry>& list = p.St.Catalogue.CmxList;
@@ -129,7 +135,7 @@ void ClassifyCmx(Program& p, const ScanItem& item) {
   } else {
     read = CmxTextReader(p, item.Folder + item.FileName);
   }
-  entry.Location = LocationOf(p, BaseOf(item));
+  entry.Location = EntryLocation(p, item);
   entry.Playable = verdict == NameVerdict::Playable ? 1 : 0;
   if (entry.Playable == 1) entry.SkinKey = SkinKey(name);
   if (IsMember(item)) return;
@@ -158,8 +164,7 @@ void LineEndRepair(Program& p, const ScanItem& item) {
 }
 
 void ClassifySkn(Program& p, const ScanItem& item, const ByteReader* archive) {
-  const std::string name = UpperAnsi(FileNamePart(item.FileName));
-  const NameVerdict verdict = MeshNaming(name);
+  const NameVerdict verdict = MeshNaming(UpperCopy(FileNamePart(item.FileName)).View());
   if (verdict == NameVerdict::Excluded) return;
   std::vector<SknEntry>& list = p.St.Catalogue.SknList;
   list.emplace_back();
@@ -180,11 +185,11 @@ void ClassifySkn(Program& p, const ScanItem& item, const ByteReader* archive) {
   } else {
     entry.TextureName = LooseTextureName(p, item.Folder + item.FileName);
   }
-  entry.Location = LocationOf(p, BaseOf(item));
+  entry.Location = EntryLocation(p, item);
 }
 
 void ClassifyBmp(Program& p, const ScanItem& item) {
-  const NameVerdict verdict = TextureNaming(UpperAnsi(FileNamePart(item.FileName)));
+  const NameVerdict verdict = TextureNaming(UpperCopy(FileNamePart(item.FileName)).View());
   std::vector<BmpEntry>& list = p.St.Catalogue.BmpList;
   list.emplace_back();
   Counted(p, item);
@@ -196,7 +201,7 @@ void ClassifyBmp(Program& p, const ScanItem& item) {
     entry.FarOffset = item.MemberOffset;
     entry.FarSize = item.MemberSize;
   }
-  entry.Location = LocationOf(p, BaseOf(item));
+  entry.Location = EntryLocation(p, item);
 }
 
 }  // namespace pelagrim

@@ -27,20 +27,16 @@ constexpr Dispatch kDispatch[] = {
 };
 
 const Dispatch* DispatchOf(std::string_view memberName) {
-  const std::string extension = MemberExtension(memberName);
+  const std::string_view name = FileNamePart(memberName);
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos) return nullptr;
   for (const Dispatch& d : kDispatch) {
-    if (extension == d.Extension) return &d;
+    if (LowerEquals(name.substr(dot + 1), d.Extension)) return &d;
   }
   return nullptr;
 }
 
 }  // namespace
-
-std::string MemberExtension(std::string_view memberName) {
-  const std::string_view name = FileNamePart(memberName);
-  const std::size_t dot = name.rfind('.');
-  return dot == std::string_view::npos ? std::string() : LowerAnsi(name.substr(dot + 1));
-}
 
 void CatalogueFar(Program& p, const std::string& archivePath) {
   p.St.Catalogue.FarFilesFound += 1;
@@ -48,6 +44,7 @@ void CatalogueFar(Program& p, const std::string& archivePath) {
   ScanItem item;
   item.Folder = std::string(FolderPart(archivePath));
   item.Archive = archivePath;
+  item.Location = LocationOf(p, archivePath);
   ReadFarDirectory(p, archivePath, [&](const FarMember& member, const ByteReader& archive) {
     if (!MemberNameFilter(member.Name)) return;
     const Dispatch* d = DispatchOf(member.Name);

@@ -2,7 +2,6 @@
 // Cataloguing the members of one FAR archive from its directory.
 
 #include <string>
-#include <string_view>
 
 #include "app/program_state.h"
 
@@ -13,9 +12,5 @@ namespace pelagrim {
 /// archive that cannot be opened is counted and yields nothing; a damaged
 /// directory is cut short at the first entry that does not lie in the file.
 void CatalogueFar(Program& p, const std::string& archivePath);
-
-/// The extension of a member name, lower-cased: the text after the last dot
-/// of its file-name part ("" when there is none).
-std::string MemberExtension(std::string_view memberName);
 
 }  // namespace pelagrim

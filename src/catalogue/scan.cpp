@@ -44,6 +44,7 @@ void LoosePass(Program& p, const std::string& folder, const std::string& relativ
   ScanItem item;
   item.Folder = folder;
   item.Source = SourceFolder;
+  item.Location = LocationOf(p, folder);
   for (const DirEntry& file : files) {
     item.FileName = file.Name;
     classify(p, item);

@@ -115,12 +115,12 @@ NameVerdict TextureNaming(std::string_view name) {
 }
 
 bool MemberNameFilter(std::string_view memberName) {
-  const std::string folder = LowerAnsi(FolderPart(memberName));
-  if (folder == "accessories\\" || folder == "animations\\") return false;
+  const std::string_view folder = FolderPart(memberName);
+  if (LowerEquals(folder, "accessories\\") || LowerEquals(folder, "animations\\")) return false;
   const std::string_view file = FileNamePart(memberName);
   if (At(file, 4) == '-') return false;
-  const std::string start = LowerAnsi(file.substr(0, 2));
-  return start != "ac" && start != "ad" && start != "ki";
+  const std::string_view start = file.substr(0, 2);
+  return !LowerEquals(start, "ac") && !LowerEquals(start, "ad") && !LowerEquals(start, "ki");
 }
 
 std::string SkinKey(std::string_view name) {

@@ -12,32 +12,40 @@ class DirectoryCursor {
   DirectoryCursor(const ByteReader& in, std::int64_t position) : in_(in), pos_(position) {}
 
   bool Take(std::int64_t count, std::string& out) {
-    if (!RangeInside(in_.Size, pos_, count)) return false;
-    if (pos_ < windowStart_ ||
-        pos_ + count > windowStart_ + static_cast<std::int64_t>(window_.size())) {
-      const std::int64_t want = std::min(std::max<std::int64_t>(count, kWindow), in_.Size - pos_);
-      if (!ReadRange(in_, pos_, want, window_)) return false;
-      windowStart_ = pos_;
-    }
-    out.assign(window_, static_cast<std::size_t>(pos_ - windowStart_),
-               static_cast<std::size_t>(count));
-    pos_ += count;
+    const char* bytes = Next(count);
+    if (bytes == nullptr) return false;
+    out.assign(bytes, static_cast<std::size_t>(count));
     return true;
   }
 
   bool TakeInt32(std::int32_t& value) {
-    if (!Take(4, scratch_)) return false;
-    value = LittleInt32(scratch_.data());
+    const char* bytes = Next(4);
+    if (bytes == nullptr) return false;
+    value = LittleInt32(bytes);
     return true;
   }
 
  private:
+  /// The next count bytes, read into the window when they are not there yet;
+  /// null when they do not lie inside the archive.
+  const char* Next(std::int64_t count) {
+    if (!RangeInside(in_.Size, pos_, count)) return nullptr;
+    if (pos_ < windowStart_ ||
+        pos_ + count > windowStart_ + static_cast<std::int64_t>(window_.size())) {
+      const std::int64_t want = std::min(std::max<std::int64_t>(count, kWindow), in_.Size - pos_);
+      if (!ReadRange(in_, pos_, want, window_)) return nullptr;
+      windowStart_ = pos_;
+    }
+    const char* bytes = window_.data() + (pos_ - windowStart_);
+    pos_ += count;
+    return bytes;
+  }
+
   static constexpr std::int64_t kWindow = 64 * 1024;
   const ByteReader& in_;
   std::int64_t pos_;
   std::string window_;
   std::int64_t windowStart_ = 0;
-  std::string scratch_;
 };
 
 bool ReadEntry(DirectoryCursor& cursor, FarMember& member) {
