@@ -1,18 +1,28 @@
 #pragma once
 // Small text helpers over 8-bit ANSI strings, shared by every subsystem.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace pelagrim {
 
+/// The upper-case byte of every byte: a to z and the codes 224 to 255 upper-
+/// cased, every other byte kept.
+inline constexpr auto kUpperAnsi = [] {
+  std::array<unsigned char, 256> table{};
+  for (int c = 0; c < 256; ++c) {
+    table[c] = static_cast<unsigned char>((c >= 'a' && c <= 'z') || c >= 224 ? c - 32 : c);
+  }
+  return table;
+}();
+
 /// Upper-cases a to z and the codes 224 to 255; every other byte is kept.
-/// (Inline, as names are upper-cased a byte at a time in every sort and scan.)
+/// (Inline and by table, as names are upper-cased a byte at a time in every
+/// sort and scan.)
 inline char UpperAnsi(char c) {
-  const auto u = static_cast<unsigned char>(c);
-  if ((u >= 'a' && u <= 'z') || u >= 224) return static_cast<char>(u - 32);
-  return c;
+  return static_cast<char>(kUpperAnsi[static_cast<unsigned char>(c)]);
 }
 /// Lower-cases A to Z and the codes 192 to 223; every other byte is kept.
 inline char LowerAnsi(char c) {

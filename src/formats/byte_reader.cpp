@@ -46,12 +46,6 @@ bool ReadRange(const ByteReader& in, std::int64_t offset, std::int64_t count, st
   return true;
 }
 
-std::int32_t LittleInt32(const char* bytes) {
-  std::uint32_t v = 0;
-  for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(bytes[i]);
-  return static_cast<std::int32_t>(v);
-}
-
 float LittleFloat(const char* bytes) {
   const auto bits = static_cast<std::uint32_t>(LittleInt32(bytes));
   float f;

@@ -33,7 +33,11 @@ bool RangeInside(std::int64_t size, std::int64_t offset, std::int64_t count);
 /// range does not lie inside the reader or the read comes up short.
 bool ReadRange(const ByteReader& in, std::int64_t offset, std::int64_t count, std::string& out);
 
-std::int32_t LittleInt32(const char* bytes);
+inline std::int32_t LittleInt32(const char* bytes) {
+  std::uint32_t v = 0;
+  for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(bytes[i]);
+  return static_cast<std::int32_t>(v);
+}
 float LittleFloat(const char* bytes);
 void AppendInt32(std::string& out, std::int32_t value);
 void AppendFloat(std::string& out, float value);

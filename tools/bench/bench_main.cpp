@@ -93,9 +93,9 @@ void PrintGame(const GameFigures& g, const FloorCount& floor) {
   const double perEntryStartUp = static_cast<double>(s.PeakKb - s.BaseKb) * 1024.0 /
                                  static_cast<double>(std::max(s.Entries, 1L));
   std::printf("\npeak memory: %.1f MB (%.1f MB before the start-up) for %ld catalogue entries:\n"
-              "  %.0f bytes per entry (%.0f bytes of it taken by the start-up)\n\n",
+              "  %.0f bytes per entry (%.0f bytes of it taken by the start-up); %ld page faults\n\n",
               static_cast<double>(s.PeakKb) / 1024.0, static_cast<double>(s.BaseKb) / 1024.0,
-              s.Entries, perEntry, perEntryStartUp);
+              s.Entries, perEntry, perEntryStartUp, s.Faults);
 }
 
 bool Bench(std::uint64_t files, const std::string& self, GameFigures& g) {

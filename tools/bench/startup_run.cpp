@@ -30,6 +30,12 @@ long PeakKb() {
   return usage.ru_maxrss;
 }
 
+long MinorFaults() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt;
+}
+
 /// Wall and processor clocks from one starting point.
 struct Stopwatch {
   Clock::time_point Wall = Clock::now();
@@ -68,6 +74,7 @@ class FirstEvent : public HeadlessUser {
   Event NextEvent() override {
     clock_.Read(figures_.Wall, figures_.Cpu);
     figures_.PeakKb = PeakKb();
+    figures_.Faults += MinorFaults();
     const SkinCatalogue& c = program_->St.Catalogue;
     figures_.Entries = static_cast<long>(c.CmxList.size() + c.SknList.size() + c.BmpList.size());
     figures_.Status = 0;
@@ -107,13 +114,15 @@ int StartUpChild(const std::string& gameRoot, const std::string& workRoot) {
     Program program(os);
     user.SetProgram(&program);
     clock = Stopwatch{};
+    figures.Faults = -MinorFaults();
     try {
       RunPelagrim(program);
     } catch (const RunEnded&) {
     }
   }
-  std::printf("%.6f %.6f %.6f %.6f %ld %ld %ld %d\n", figures.Wall, figures.Cpu, figures.ScanWall,
-              figures.ScanCpu, figures.PeakKb, figures.BaseKb, figures.Entries, figures.Status);
+  std::printf("%.6f %.6f %.6f %.6f %ld %ld %ld %ld %d\n", figures.Wall, figures.Cpu,
+              figures.ScanWall, figures.ScanCpu, figures.PeakKb, figures.BaseKb, figures.Faults,
+              figures.Entries, figures.Status);
   return figures.Status == 0 ? 0 : 1;
 }
 
@@ -124,8 +133,8 @@ bool RunStartUpChild(const std::string& self, const std::string& gameRoot,
   FILE* child = ::popen(command.c_str(), "r");
   if (child == nullptr) return false;
   figures = StartUpFigures{};
-  const int read = std::fscanf(child, "%lf %lf %lf %lf %ld %ld %ld %d", &figures.Wall,
+  const int read = std::fscanf(child, "%lf %lf %lf %lf %ld %ld %ld %ld %d", &figures.Wall,
                                &figures.Cpu, &figures.ScanWall, &figures.ScanCpu, &figures.PeakKb,
-                               &figures.BaseKb, &figures.Entries, &figures.Status);
-  return ::pclose(child) == 0 && read == 8 && figures.Status == 0;
+                               &figures.BaseKb, &figures.Faults, &figures.Entries, &figures.Status);
+  return ::pclose(child) == 0 && read == 9 && figures.Status == 0;
 }

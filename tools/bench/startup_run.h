@@ -12,6 +12,7 @@ struct StartUpFigures {
   double ScanCpu = 0;
   long PeakKb = 0;      // peak resident memory of the process
   long BaseKb = 0;      // resident memory before the start-up
+  long Faults = 0;      // minor page faults during the start-up
   long Entries = 0;     // catalogue entries after the scan
   int Status = -1;      // 0 when the program reached its first wait
 };

@@ -3,6 +3,7 @@
 // controls a user would see, and the records tests read back.
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -52,7 +53,7 @@ struct HeadlessControl {
   int SelectedEntry = -1;
   // ListView
   std::vector<HeadlessColumn> Columns;
-  std::vector<ListRow> Rows;
+  std::deque<ListRow> Rows;  // grows without moving: a catalogue view holds 100,000s
   int SelectedRow = -1;
   // TextList
   std::vector<std::string> Lines;

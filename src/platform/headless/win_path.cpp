@@ -82,6 +82,12 @@ bool WildcardMatch(std::string_view pattern, std::string_view text) {
 
 bool ListingMatch(std::string_view pattern, std::string_view name) {
   if (pattern == "*.*") return true;
+  // "*" and a plain ending ("*.cmx", as the scan asks) is a match of the ending.
+  if (!pattern.empty() && pattern[0] == '*' && !HasWildcard(pattern.substr(1))) {
+    const std::string_view ending = pattern.substr(1);
+    return name.size() >= ending.size() &&
+           EqualNoCase(name.substr(name.size() - ending.size()), ending);
+  }
   return WildcardMatch(pattern, name);
 }
 

@@ -56,9 +56,15 @@ TEST(WinPathTest, WildcardsIgnoreLetterCase) {
       {"*\\bad skin files\\*", "C:\\Work\\Bad Skin Files\\x.cmx", true},
       {"\xE9t\xE9.bmp", "\xC9T\xC9.BMP", true},  // ANSI letters above 127
       {"*", "", true},
+      {"*.cmx", ".CMX", true},
+      {"*.cmx", "cmx", false},
+      {"*.c?x", "a.CMX", true},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(WildcardMatch(c.pattern, c.text), c.match) << c.pattern << " / " << c.text;
+    if (std::string_view(c.pattern) != "*.*") {
+      EXPECT_EQ(ListingMatch(c.pattern, c.text), c.match) << c.pattern << " / " << c.text;
+    }
   }
   EXPECT_TRUE(ListingMatch("*.*", "NoDot"));
 }
