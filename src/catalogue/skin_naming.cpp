@@ -54,6 +54,8 @@ std::string_view UpperView(std::string_view name, std::string& store) {
 /// text with every what removed: the text itself when it holds none, else a
 /// copy kept in store.
 std::string_view RemoveAll(std::string_view text, std::string_view what, std::string& store) {
+  // Occurrences at the start (the usual "xskin-" prefix) are cut off in place.
+  while (!what.empty() && text.substr(0, what.size()) == what) text.remove_prefix(what.size());
   if (text.find(what) == std::string_view::npos) return text;
   store.assign(text);
   for (auto at = store.find(what); at != std::string::npos; at = store.find(what, at)) {

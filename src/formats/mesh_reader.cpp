@@ -98,11 +98,17 @@ void ReleaseMeshData(FormatBuffers& b) {
 ReadStatus LoadMeshBytes(Program& p, const ByteReader& archive, std::int32_t offset,
                          std::int32_t size) {
   FormatBuffers& b = p.St.Buffers;
-  ReleaseMeshData(b);
-  std::string bytes;
-  const ReadStatus status = ReadFarMember(archive, offset, size, bytes);
-  if (status != ReadStatus::Ok) return status;
-  b.MeshData = std::move(bytes);
+  // The scan reads one mesh member after another: a small buffer is read
+  // into again rather than given back and taken anew for each.
+  constexpr std::size_t kKeptCapacity = 64 * 1024;
+  if (b.MeshData.capacity() > kKeptCapacity) ReleaseMeshData(b);
+  b.MeshDataPresent = false;
+  b.MeshReadPosition = 0;
+  const ReadStatus status = ReadFarMember(archive, offset, size, b.MeshData);
+  if (status != ReadStatus::Ok) {
+    ReleaseMeshData(b);
+    return status;
+  }
   b.MeshDataPresent = true;
   return status;
 }
