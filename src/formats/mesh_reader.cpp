@@ -9,12 +9,14 @@
 namespace pelagrim {
 
 std::string ReadMemoryLine(std::string_view data, std::size_t& pos) {
-  std::string line;
-  while (pos < data.size()) {
-    const auto byte = static_cast<unsigned char>(data[pos++]);
-    if (byte == '\n') break;
-    if (byte >= 14 && byte <= 127) line += static_cast<char>(byte);
-  }
+  if (pos >= data.size()) return {};
+  const std::size_t end = std::min(data.find('\n', pos), data.size());
+  std::string line(data.substr(pos, end - pos));
+  std::erase_if(line, [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 14 || byte > 127;
+  });
+  pos = end < data.size() ? end + 1 : end;
   return line;
 }
 
