@@ -23,7 +23,8 @@ constexpr GroupInfo kGroups[] = {
     {Group::Conflicts, "conflicts"}, {Group::Replacement, "replacement"},
     {Group::ReadOnly, "readonly"},   {Group::HighBytes, "highbytes"},
     {Group::Lights, "lights"},       {Group::Hostile, "hostile"},
-    {Group::Catalogue, "catalogue"}, {Group::Viewer, "viewer"},
+    {Group::Catalogue, "catalogue"}, {Group::Search, "search"},
+    {Group::Viewer, "viewer"},
 };
 
 std::set<Group> AllBut(std::initializer_list<Group> left) {
@@ -38,7 +39,7 @@ const struct {
   const char* Name;
   std::set<Group> Groups;
 } kPresets[] = {
-    {"standard", AllBut({Group::Hostile, Group::Catalogue, Group::Viewer})},
+    {"standard", AllBut({Group::Hostile, Group::Catalogue, Group::Search, Group::Viewer})},
     {"healthy", {Group::Healthy, Group::Lights}},
     {"empty", {}},
     {"folders", {Group::Folders, Group::Lights}},
@@ -141,7 +142,7 @@ bool BuildSampleGame(const std::string& outDir, const Options& options, Manifest
       {Group::Conflicts, AddConflicts}, {Group::Replacement, AddReplacement},
       {Group::ReadOnly, AddReadOnly},   {Group::HighBytes, AddHighBytes},
       {Group::Hostile, AddHostile},     {Group::Catalogue, AddCatalogue},
-      {Group::Viewer, AddViewer},
+      {Group::Search, AddSearch},       {Group::Viewer, AddViewer},
   };
   for (const auto& step : steps) {
     if (has(step.Id)) step.Add(t);

@@ -31,6 +31,7 @@ enum class Group {
   Lights,       // "ambient.txt" and "stdlight.lgt" in GameData\Lights
   Hostile,      // damaged archives and members (directory counts, offsets, lengths)
   Catalogue,    // one file per cataloguing rule: names, line counts, members, duplicates
+  Search,       // nude, hands and pet names for the clothing masks; suits of every texture family
   Viewer,       // namesakes, picture sizes, skin sets to export, files to remove
 };
 
