@@ -153,8 +153,7 @@ bool BuildSampleGame(const std::string& outDir, const Options& options, Manifest
       {Group::Conflicts, AddConflicts}, {Group::Replacement, AddReplacement},
       {Group::ReadOnly, AddReadOnly},   {Group::HighBytes, AddHighBytes},
       {Group::Hostile, AddHostile},     {Group::Catalogue, AddCatalogue},
-      {Group::Search, AddSearch},
-      {Group::Viewer, AddViewer},
+      {Group::Search, AddSearch},       {Group::Viewer, AddViewer},
   };
   for (const auto& step : steps) {
     if (has(step.Id)) step.Add(t);
