@@ -1,28 +1,35 @@
-// pelagrim-bench: builds a sample game of many skin files (loose and in a few
-// hundred archives) in a temporary folder, times the program's start-up up
-// to its first event on the headless platform, and times reading every file
-// of the same game with plain reads (the floor). Prints both and their ratio,
-// then times searches over the game's catalogue.
+// pelagrim-bench: builds sample games of many skin files (loose and in a few
+// hundred archives) in a temporary folder and times, per game:
+// - the floor: listing each scanned folder once and reading exactly the bytes
+//   the scan must read, with plain POSIX reads;
+// - the program's start-up up to its first event on the headless platform,
+//   each run in a process of its own, so that its peak memory is its own;
+// - searches over the game's catalogue.
+// Runs of the floor and the start-up alternate and the best of each is kept,
+// in processor time (user and system) beside wall time, as the machine is
+// shared. The growth of the start-up from the smallest game to the largest
+// closes the report.
 //
 // usage: pelagrim-bench [FILES...]   (default: 25000 100000)
+//        pelagrim-bench --start-up GAMEDIR WORKDIR   (one measured start-up)
 
-#include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/startup.h"
-#include "platform/headless/script_runner.h"
+#include "floor_reads.h"
 #include "samplegame/sample_game.h"
 #include "search_phase.h"
+#include "startup_run.h"
 
 namespace fs = std::filesystem;
 
@@ -32,11 +39,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kRuns = 5;
 
-double Seconds(Clock::time_point from) {
-  return std::chrono::duration<double>(Clock::now() - from).count();
-}
-
-/// Processor time (user and system) the process has used so far.
 double CpuSeconds() {
   rusage usage{};
   ::getrusage(RUSAGE_SELF, &usage);
@@ -44,104 +46,130 @@ double CpuSeconds() {
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-/// Wall-clock and processor time of one run.
-struct Timing {
+/// The best of each figure over the runs.
+struct Best {
   double Wall = 0;
   double Cpu = 0;
+  bool Any = false;
+
+  void Keep(double wall, double cpu) {
+    Wall = Any ? std::min(Wall, wall) : wall;
+    Cpu = Any ? std::min(Cpu, cpu) : cpu;
+    Any = true;
+  }
 };
 
-template <typename Work>
-Timing Time(Work work) {
-  const Clock::time_point start = Clock::now();
-  const double cpu = CpuSeconds();
-  work();
-  return {Seconds(start), CpuSeconds() - cpu};
+/// What one game cost.
+struct GameFigures {
+  std::uint64_t Files = 0;
+  Best Floor, StartUp, Scan;
+  StartUpFigures Last;
+};
+
+std::string SelfPath() {
+  char path[PATH_MAX] = {};
+  const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
+  return n > 0 ? std::string(path, static_cast<std::size_t>(n)) : std::string();
 }
 
-void KeepBest(Timing& best, const Timing& run, bool first) {
-  best.Wall = first ? run.Wall : std::min(best.Wall, run.Wall);
-  best.Cpu = first ? run.Cpu : std::min(best.Cpu, run.Cpu);
+double Ratio(double a, double b) { return a / std::max(b, 1e-9); }
+
+void PrintGame(const GameFigures& g, const FloorCount& floor) {
+  std::printf("floor: %llu folders listed once, %llu files opened, %llu reads, %llu bytes\n\n",
+              static_cast<unsigned long long>(floor.Folders),
+              static_cast<unsigned long long>(floor.Files),
+              static_cast<unsigned long long>(floor.Reads),
+              static_cast<unsigned long long>(floor.Bytes));
+  std::printf("  %-22s %9s %9s %12s %11s %11s\n", "phase (best of runs)", "wall s", "cpu s",
+              "floor cpu s", "ratio cpu", "ratio wall");
+  std::printf("  %-22s %9.3f %9.3f %12s\n", "floor (plain reads)", g.Floor.Wall, g.Floor.Cpu, "");
+  std::printf("  %-22s %9.3f %9.3f %12.3f %11.2f %11.2f\n", "start-up, first event", g.StartUp.Wall,
+              g.StartUp.Cpu, g.Floor.Cpu, Ratio(g.StartUp.Cpu, g.Floor.Cpu),
+              Ratio(g.StartUp.Wall, g.Floor.Wall));
+  std::printf("  %-22s %9.3f %9.3f\n", "  of it folders visited", g.Scan.Wall, g.Scan.Cpu);
+  const StartUpFigures& s = g.Last;
+  const double perEntry =
+      static_cast<double>(s.PeakKb) * 1024.0 / static_cast<double>(std::max(s.Entries, 1L));
+  const double perEntryStartUp = static_cast<double>(s.PeakKb - s.BaseKb) * 1024.0 /
+                                 static_cast<double>(std::max(s.Entries, 1L));
+  std::printf("\npeak memory: %.1f MB (%.1f MB before the start-up) for %ld catalogue entries:\n"
+              "  %.0f bytes per entry (%.0f bytes of it taken by the start-up)\n\n",
+              static_cast<double>(s.PeakKb) / 1024.0, static_cast<double>(s.BaseKb) / 1024.0,
+              s.Entries, perEntry, perEntryStartUp);
 }
 
-/// Reads every file below root in full with open/read; returns the bytes read.
-std::uint64_t ReadTree(const fs::path& root) {
-  std::vector<char> buffer(1 << 16);
-  std::uint64_t total = 0;
-  for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    if (!entry.is_regular_file()) continue;
-    const int fd = ::open(entry.path().c_str(), O_RDONLY);
-    if (fd < 0) continue;
-    for (ssize_t got; (got = ::read(fd, buffer.data(), buffer.size())) > 0;) {
-      total += static_cast<std::uint64_t>(got);
-    }
-    ::close(fd);
-  }
-  return total;
-}
-
-/// Runs the program on the game until its first event (the script ends at
-/// once, so the main loop's first wait closes the window).
-void StartUp(const fs::path& work, int& exitCode, std::string& counters) {
-  const std::string script = "drive C pc\ndrive G game\nregistry G:\\\ndump status 0\nend\n";
-  std::ostringstream transcript;
-  exitCode = pelagrim::RunScriptText(script, work.string(), transcript,
-                                     [](pelagrim::Program& p) { return pelagrim::RunPelagrim(p); });
-  std::istringstream lines(transcript.str());
-  for (std::string line; std::getline(lines, line);) {
-    if (line.rfind("status 0 ", 0) == 0) counters = line.substr(9);
-  }
-}
-
-bool Bench(std::uint64_t files) {
+bool Bench(std::uint64_t files, const std::string& self, GameFigures& g) {
   std::string pattern = (fs::temp_directory_path() / "pelagrim-bench-XXXXXX").string();
   if (::mkdtemp(pattern.data()) == nullptr) return false;
   const fs::path work = pattern;
+  const std::string game = (work / "game").string();
   samplegame::Options options;
   options.Size = files;
   options.MembersPerArchive = 300;
   samplegame::Manifest manifest;
   std::string error;
   const Clock::time_point built = Clock::now();
-  if (!samplegame::BuildSampleGame((work / "game").string(), options, manifest, error)) {
+  if (!samplegame::BuildSampleGame(game, options, manifest, error)) {
     std::fprintf(stderr, "pelagrim-bench: %s\n", error.c_str());
     return false;
   }
+  g.Files = manifest.SkinFiles;
   std::printf("game: %llu skin files, %llu archives, %zu files on disk (built in %.2f s)\n",
               static_cast<unsigned long long>(manifest.SkinFiles),
               static_cast<unsigned long long>(manifest.Archives), manifest.Files.size(),
-              Seconds(built));
+              std::chrono::duration<double>(Clock::now() - built).count());
 
-  ReadTree(work / "game");  // warm the cache, so both timings read from memory
-  // The best of a few runs of each, taken in turn, so that a busy machine
-  // disturbs the figures as little as it can.
-  Timing floor, startUp;
-  std::uint64_t bytes = 0;
-  int exitCode = 0;
-  std::string counters;
-  for (int run = 0; run < kRuns; ++run) {
-    KeepBest(floor, Time([&] { bytes = ReadTree(work / "game"); }), run == 0);
-    KeepBest(startUp, Time([&] { StartUp(work, exitCode, counters); }), run == 0);
+  FloorCount floor = FloorReads(game);  // warms the cache, so both read from memory
+  bool ok = true;
+  for (int run = 0; run < kRuns && ok; ++run) {
+    const Clock::time_point wall = Clock::now();
+    const double cpu = CpuSeconds();
+    floor = FloorReads(game);
+    g.Floor.Keep(std::chrono::duration<double>(Clock::now() - wall).count(), CpuSeconds() - cpu);
+    ok = RunStartUpChild(self, game, work.string(), g.Last);
+    g.StartUp.Keep(g.Last.Wall, g.Last.Cpu);
+    g.Scan.Keep(g.Last.ScanWall, g.Last.ScanCpu);
   }
-  std::printf("plain reads: %.3f s wall, %.3f s cpu (%llu bytes)\n", floor.Wall, floor.Cpu,
-              static_cast<unsigned long long>(bytes));
-  std::printf("start-up:    %.3f s wall, %.3f s cpu (exit %d; %s)\n", startUp.Wall, startUp.Cpu,
-              exitCode, counters.c_str());
-  std::printf("ratio:       %.2f wall, %.2f cpu\n\n", startUp.Wall / std::max(floor.Wall, 1e-9),
-              startUp.Cpu / std::max(floor.Cpu, 1e-9));
-  BenchSearches((work / "game").string(), kRuns);
-
+  if (!ok) {
+    std::fprintf(stderr, "pelagrim-bench: the start-up did not reach its first event\n");
+  } else {
+    PrintGame(g, floor);
+    BenchSearches(game, kRuns);
+  }
   std::error_code ec;
   fs::remove_all(work, ec);
-  return exitCode == 0;
+  return ok;
+}
+
+void PrintGrowth(const GameFigures& small, const GameFigures& large) {
+  const double files = Ratio(static_cast<double>(large.Files), static_cast<double>(small.Files));
+  std::printf("\ngrowth from %llu to %llu skin files (x%.2f): start-up cpu x%.2f, wall x%.2f; "
+              "floor cpu x%.2f\n",
+              static_cast<unsigned long long>(small.Files),
+              static_cast<unsigned long long>(large.Files), files,
+              Ratio(large.StartUp.Cpu, small.StartUp.Cpu),
+              Ratio(large.StartUp.Wall, small.StartUp.Wall),
+              Ratio(large.Floor.Cpu, small.Floor.Cpu));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 4 && std::strcmp(argv[1], "--start-up") == 0) return StartUpChild(argv[2], argv[3]);
   std::vector<std::uint64_t> sizes;
   for (int i = 1; i < argc; ++i) sizes.push_back(std::strtoull(argv[i], nullptr, 10));
   if (sizes.empty()) sizes = {25000, 100000};
+  const std::string self = SelfPath();
+  std::vector<GameFigures> games;
   bool ok = true;
-  for (std::uint64_t n : sizes) ok = Bench(n) && ok;
+  for (std::uint64_t n : sizes) {
+    GameFigures g;
+    if (Bench(n, self, g)) {
+      games.push_back(g);
+    } else {
+      ok = false;
+    }
+  }
+  if (games.size() >= 2) PrintGrowth(games.front(), games.back());
   return ok ? 0 : 1;
 }
