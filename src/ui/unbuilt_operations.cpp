@@ -20,6 +20,8 @@ void SaveFileToDisk(Program&) {}
 void SkinSetExport(Program&) {}
 // Moves the viewed file into RemovedFolder.
 void RemoveFileCommand(Program&) {}
+// Moves one file out of the game.
+RemoveOutcome RemoveFile(Program&, const std::string&, const std::string&, bool) { return {}; }
 // Runs the chosen problem check.
 void CheckRun(Program&, const CheckChoice&) {}
 // Shows the findings of the last check.

@@ -1,0 +1,55 @@
+#include <string>
+#include <unordered_set>
+
+#include "app/ansi_text.h"
+#include "catalogue/skin_naming.h"
+#include "checks/check_support.h"
+#include "checks/checks.h"
+#include "checks/texture_checks.h"
+
+namespace pelagrim {
+
+namespace {
+
+/// Playable loose textures and playable members of archives other than the
+/// game's own pack, texture and deluxe archives.
+bool Examined(const BmpEntry& e) {
+  if (e.Playable == 0) return false;
+  if (e.Source == SourceFolder) return true;
+  return e.Source == SourceFarText &&
+         !ArchiveNameContains(e.Location, {"EXPANSIONPACK", "TEXTURE", "DELUXE"});
+}
+
+/// Every skin key of the catalogued descriptions, moved away or not.
+std::unordered_set<std::string> DescriptionKeys(const std::vector<CmxEntry>& list) {
+  std::unordered_set<std::string> keys;
+  keys.reserve(list.size());
+  for (const CmxEntry& e : list) keys.insert(e.SkinKey);
+  return keys;
+}
+
+}  // namespace
+
+void UnusedBmpCheck(Program& p) {
+  ProgramState& st = p.St;
+  CheckState& c = st.Check;
+  std::vector<BmpEntry>& list = st.Catalogue.BmpList;
+  BeginCheckProgress(p, list.size());
+  c.ProblemList.clear();
+  c.BmpProblemCount = 0;
+  const std::unordered_set<std::string> keys = DescriptionKeys(st.Catalogue.CmxList);
+  const auto described = [&keys](std::string_view key) {
+    return keys.count(std::string(key)) != 0;
+  };
+  for (BmpEntry& e : list) {
+    StepCheckProgress(p);
+    ShowBmpCounters(p);
+    if (!Examined(e) || TextureKeyUsed(FileNamePart(e.FileName), described)) continue;
+    ++c.BmpProblemCount;
+    c.ProblemList.push_back(PlainRow(RowInformation, e.FileName, e.Location));
+    if (c.RemoveUnusedBmps == 1) MoveTextureOut(p, e, "Unused BMP Files\\");
+  }
+  c.ResultCount = c.BmpProblemCount;
+}
+
+}  // namespace pelagrim
