@@ -22,5 +22,6 @@ void AddHighBytes(GameTree& t);
 void AddLights(GameTree& t, bool readOnlyAmbient);
 void AddHostile(GameTree& t);
 void AddCatalogue(GameTree& t);
+void AddTextureRules(GameTree& t);
 
 }  // namespace samplegame
