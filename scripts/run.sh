@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the headless program and runs it on the built-in example script,
-# printing what a user would have seen. The example's game is made by the
+# Builds the headless program and runs it on the example scripts, printing
+# what a user would have seen. Each example runs on a fresh game made by the
 # sample builder in a temporary folder; nothing is written into the repository.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,8 +11,13 @@ cmake --build build/run -j"$(nproc)" --target pelagrim-headless pelagrim-sampleg
 root=$(pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-build/run/tools/samplegame/pelagrim-samplegame "$work/game" --preset healthy >/dev/null
-cp examples/tour.script "$work/"
 status=0
-(cd "$work" && "$root/build/run/src/platform/headless/pelagrim-headless" tour.script) || status=$?
+for example in tour catalogue; do
+  mkdir "$work/$example"
+  build/run/tools/samplegame/pelagrim-samplegame "$work/$example/game" --preset healthy >/dev/null
+  cp "examples/$example.script" "$work/$example/"
+  echo "== examples/$example.script"
+  (cd "$work/$example" && "$root/build/run/src/platform/headless/pelagrim-headless" "$example.script") ||
+    status=$?
+done
 exit "$status"

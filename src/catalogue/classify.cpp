@@ -32,10 +32,12 @@ const std::string& BaseOf(const ScanItem& item) {
   return IsMember(item) ? item.Archive : item.Folder;
 }
 
-/// Counts a new entry and shows the counters.
-void Counted(Program& p) {
+/// Counts a new entry. The counters are shown at once for a loose file, whose
+/// reading may bring up a message; the archive cataloguer shows them once
+/// its members are done, as nothing is drawn in between.
+void Counted(Program& p, const ScanItem& item) {
   p.St.Catalogue.FilesFound += 1;
-  ShowScanCounters(p);
+  if (!IsMember(item)) ShowScanCounters(p);
 }
 
 /// Suit name, skin count and skins of a loose description from CmxLines.
@@ -116,7 +118,7 @@ void ClassifyCmx(Program& p, const ScanItem& item) {
   if (verdict == NameVerdict::Excluded) return;
   std::vector<CmxEntry>& list = p.St.Catalogue.CmxList;
   list.emplace_back();
-  Counted(p);
+  Counted(p, item);
   CmxEntry& entry = list.back();
   entry.FileName = item.FileName;
   entry.Source = item.Source;
@@ -161,7 +163,7 @@ void ClassifySkn(Program& p, const ScanItem& item, const ByteReader* archive) {
   if (verdict == NameVerdict::Excluded) return;
   std::vector<SknEntry>& list = p.St.Catalogue.SknList;
   list.emplace_back();
-  Counted(p);
+  Counted(p, item);
   SknEntry& entry = list.back();
   entry.FileName = item.FileName;
   const std::string_view stem = std::string_view(item.FileName)
@@ -185,7 +187,7 @@ void ClassifyBmp(Program& p, const ScanItem& item) {
   const NameVerdict verdict = TextureNaming(UpperAnsi(FileNamePart(item.FileName)));
   std::vector<BmpEntry>& list = p.St.Catalogue.BmpList;
   list.emplace_back();
-  Counted(p);
+  Counted(p, item);
   BmpEntry& entry = list.back();
   entry.Playable = verdict == NameVerdict::Playable ? 1 : 0;
   entry.FileName = item.FileName;

@@ -62,6 +62,7 @@ void CatalogueFar(Program& p, const std::string& archivePath) {
       case MemberKind::Texture: ClassifyBmp(p, item); break;
     }
   });
+  ShowScanCounters(p);
 }
 
 }  // namespace pelagrim

@@ -11,28 +11,28 @@ namespace pelagrim {
 
 namespace {
 
-/// Key of a texture: its file-name part with the extension.
-std::string TextureKeyOf(const std::string& fileName) { return SortKey(fileName); }
+/// Textures are keyed by their whole file-name part; descriptions and meshes
+/// without its last four characters, so that X.cmx and X.bcf share a key.
+constexpr std::size_t kTextureStrip = 0;
+constexpr std::size_t kExtensionStrip = 4;
 
-/// Key of a description or mesh: the file-name part without its last four
-/// characters, so that X.cmx and X.bcf share a key.
-std::string StemKeyOf(const std::string& fileName) {
-  std::string key = SortKey(fileName);
-  key.resize(key.size() - std::min<std::size_t>(4, key.size()));
-  return key;
+/// The upper-cased file-name part less strip characters, into a reused buffer.
+void KeyInto(std::string& key, const std::string& fileName, std::size_t strip) {
+  const std::string_view name = FileNamePart(fileName);
+  key.assign(name.substr(0, name.size() - std::min(strip, name.size())));
+  for (char& c : key) c = UpperAnsi(c);
 }
 
 /// Walks a sorted list, keeping each entry that is not a repeated archive
 /// member (moved down over the dropped ones) and handing it to onKept with
 /// its index after the deletions so far.
 template <typename Entry, typename OnKept>
-void KeepFirstMembers(Program& p, std::vector<Entry>& list,
-                      std::string (*keyOf)(const std::string&), OnKept onKept) {
-  std::string previous;
+void KeepFirstMembers(Program& p, std::vector<Entry>& list, std::size_t strip, OnKept onKept) {
+  std::string previous, key;
   bool previousWasMember = false;
   std::size_t kept = 0;
   for (std::size_t i = 0; i < list.size(); ++i) {
-    std::string key = keyOf(list[i].FileName);
+    KeyInto(key, list[i].FileName, strip);
     const bool same = key == previous;
     if (!same) previousWasMember = false;
     const bool member = list[i].Source != SourceFolder;
@@ -42,9 +42,11 @@ void KeepFirstMembers(Program& p, std::vector<Entry>& list,
       onKept(list[kept], kept);
       ++kept;
     }
-    previous = std::move(key);
-    ShowListCounters(p, LoadingWindow);
+    std::swap(previous, key);
   }
+  // Nothing is drawn during a pass, so the counters shown after each entry
+  // are shown once, when the pass ends.
+  if (!list.empty()) ShowListCounters(p, LoadingWindow);
   list.resize(kept);
 }
 
@@ -96,21 +98,21 @@ void FillListViews(Program& p) {
   SkinCatalogue& c = p.St.Catalogue;
   c.CmxCount = c.SknCount = c.BmpCount = 0;
 
-  KeepFirstMembers(p, c.BmpList, TextureKeyOf, [&](const BmpEntry& e, std::size_t) {
+  KeepFirstMembers(p, c.BmpList, kTextureStrip, [&](const BmpEntry& e, std::size_t) {
     c.BmpCount += 1;
     AddRows(p, e, PlayableBmpView);
   });
   Advance(p);
 
   HeadRun heads;
-  KeepFirstMembers(p, c.CmxList, StemKeyOf, [&](const CmxEntry& e, std::size_t index) {
+  KeepFirstMembers(p, c.CmxList, kExtensionStrip, [&](const CmxEntry& e, std::size_t index) {
     c.CmxCount += 1;
     AddRows(p, e, PlayableCmxView);
     heads.See(e, index);
   });
   Advance(p);
 
-  KeepFirstMembers(p, c.SknList, StemKeyOf, [&](const SknEntry& e, std::size_t) {
+  KeepFirstMembers(p, c.SknList, kExtensionStrip, [&](const SknEntry& e, std::size_t) {
     c.SknCount += 1;
     AddRows(p, e, PlayableSknView);
   });

@@ -75,16 +75,21 @@ void ScanFolder(Program& p, const std::string& folder) {
 }  // namespace
 
 std::string RemoveEvery(std::string_view text, std::string_view what, bool ignoreCase) {
-  if (what.empty()) return std::string(text);
-  const std::string hay = ignoreCase ? UpperAnsi(text) : std::string(text);
-  const std::string needle = ignoreCase ? UpperAnsi(what) : std::string(what);
+  if (what.empty() || text.size() < what.size()) return std::string(text);
+  auto matchAt = [&](std::size_t at) {
+    const std::string_view part = text.substr(at, what.size());
+    return ignoreCase ? EqualNoCase(part, what) : part == what;
+  };
   std::string out;
-  std::size_t from = 0;
-  for (std::size_t at = hay.find(needle); at != std::string::npos; at = hay.find(needle, from)) {
-    out.append(text.substr(from, at - from));
-    from = at + needle.size();
+  out.reserve(text.size());
+  std::size_t at = 0;
+  while (at < text.size()) {
+    if (at + what.size() <= text.size() && matchAt(at)) {
+      at += what.size();
+    } else {
+      out += text[at++];
+    }
   }
-  out.append(text.substr(from));
   return out;
 }
 
@@ -112,7 +117,10 @@ void BuildFolderList(Program& p) {
 
 void ScanGameFolder(Program& p) {
   SkinCatalogue& c = p.St.Catalogue;
-  BuildFolderList(p);
+  // Without a game folder every folder would be taken relative to the
+  // current folder, which may hold anything: nothing is scanned then.
+  c.FolderList.clear();
+  if (!p.St.GameFolder.empty()) BuildFolderList(p);
   p.St.ProgressTotal = static_cast<float>(c.FolderList.size()) * 3.0f + 3.0f;
   p.St.ProgressValue = 1.0f;
   UpdateProgress(p, LoadingProgressBar);

@@ -1,6 +1,7 @@
 #include "catalogue/search.h"
 
 #include "app/ansi_text.h"
+#include "catalogue/catalogue_rows.h"
 #include "catalogue/list_views.h"
 #include "catalogue/mask_match.h"
 #include "catalogue/skin_naming.h"
@@ -61,10 +62,8 @@ bool EntryWanted(const SearchState& s, const Entry& e) {
 
 template <typename Entry>
 SearchResult ResultOf(const Entry& e) {
-  const bool loose = e.Source == SourceFolder;
-  return {std::string(FileNamePart(e.FileName)),
-          loose ? e.Location : std::string(FileNamePart(e.Location)),
-          loose ? IconLooseFile : IconArchiveMember};
+  ListRow row = CatalogueRow(e);
+  return {std::move(row.Column1), std::move(row.Column2), row.IconId};
 }
 
 void AddResultRow(Program& p, const SearchResult& r) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
 
 namespace pelagrim {
 
@@ -71,12 +70,13 @@ void AppendFloat(std::string& out, float value) {
   AppendInt32(out, static_cast<std::int32_t>(bits));
 }
 
-ReadStatus ReadWholeFile(Platform& os, const std::string& path, std::string& out) {
+ReadStatus ReadWholeFile(Platform& os, const std::string& path, std::string& out,
+                         std::int64_t maxBytes) {
   out.clear();
   OpenedFile file(os, path);
   if (!file.IsOpen()) return ReadStatus::CannotOpen;
   const ByteReader bytes = file.Bytes();
-  if (bytes.Size > std::numeric_limits<std::int32_t>::max()) return ReadStatus::CannotOpen;
+  if (bytes.Size > maxBytes) return ReadStatus::Damaged;
   return ReadRange(bytes, 0, bytes.Size, out) ? ReadStatus::Ok : ReadStatus::CannotOpen;
 }
 

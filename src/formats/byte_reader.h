@@ -55,7 +55,9 @@ class OpenedFile {
   int handle_;
 };
 
-/// The whole content of a file; CannotOpen when it cannot be opened or read.
-ReadStatus ReadWholeFile(Platform& os, const std::string& path, std::string& out);
+/// The whole content of a file; CannotOpen when it cannot be opened or read,
+/// Damaged (nothing read) when it is larger than maxBytes.
+ReadStatus ReadWholeFile(Platform& os, const std::string& path, std::string& out,
+                         std::int64_t maxBytes = 0x7FFFFFFF);
 
 }  // namespace pelagrim

@@ -48,7 +48,7 @@ std::string JoinCmxText(const std::vector<std::string>& lines) {
 
 bool CmxTextReader(Program& p, const std::string& path) {
   std::string bytes;
-  if (ReadWholeFile(p.Os, path, bytes) != ReadStatus::Ok) {
+  if (ReadWholeFile(p.Os, path, bytes, MaxDescriptionBytes) != ReadStatus::Ok) {
     ShowCantRead(p, path);
     return false;
   }

@@ -24,8 +24,13 @@ std::vector<std::string> SplitCmxText(std::string_view bytes, std::int32_t mode)
 /// Every line followed by CR LF, the last one too.
 std::string JoinCmxText(const std::vector<std::string>& lines);
 
-/// Reads the file into CmxLines and sets LineEndMode. When it cannot be read,
-/// shows "can't read " + path and leaves both as they were; returns false.
+/// Larger files are no skin description (those take a few hundred bytes), and
+/// a file of line breaks only would cost far more memory than its size.
+constexpr std::int64_t MaxDescriptionBytes = 1 << 20;
+
+/// Reads the file into CmxLines and sets LineEndMode. When it cannot be read
+/// or is larger than MaxDescriptionBytes, shows "can't read " + path and
+/// leaves both as they were; returns false.
 bool CmxTextReader(Program& p, const std::string& path);
 /// Creates (or replaces) the file with CmxLines as text. True when written.
 bool CmxTextWriter(Program& p, const std::string& path);

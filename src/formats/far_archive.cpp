@@ -104,11 +104,20 @@ void FreeTextureData(FormatBuffers& buffers) {
 }
 
 bool BmpWriter(Program& p, const BmpEntry& entry, const std::string& destination) {
-  if (p.St.Buffers.TextureDataPresent) {
-    return p.Os.WriteNewFile(destination, p.St.Buffers.TextureData) == FileResult::Ok;
+  switch (entry.Source) {
+    case SourceFolder: {
+      const std::string source = p.St.GameFolder + entry.Location + entry.FileName;
+      return p.Os.FileCopy(source, destination, true) == FileResult::Ok;
+    }
+    case SourceFarText:
+      // Archive path + member name names no file of its own; a member name
+      // climbing out with "..\" could name some other file, so a member that
+      // is not loaded is not saved.
+      return p.St.Buffers.TextureDataPresent &&
+             p.Os.WriteNewFile(destination, p.St.Buffers.TextureData) == FileResult::Ok;
+    default:
+      return false;
   }
-  const std::string source = p.St.GameFolder + entry.Location + entry.FileName;
-  return p.Os.FileCopy(source, destination, true) == FileResult::Ok;
 }
 
 }  // namespace pelagrim

@@ -45,8 +45,10 @@ ReadStatus ReadFarMember(Program& p, const std::string& archivePath, std::int32_
 ReadStatus LoadTextureMember(Program& p, const BmpEntry& entry);
 void FreeTextureData(FormatBuffers& buffers);
 
-/// Writes the texture last loaded: TextureData when present, else a copy of
-/// the loose file GameFolder + Location + FileName. True when written.
+/// Writes the texture of the entry as the viewer loaded it: a copy of the
+/// loose file GameFolder + Location + FileName, or TextureData for a member.
+/// True when written; false for a member that is not loaded and for a
+/// removed entry.
 bool BmpWriter(Program& p, const BmpEntry& entry, const std::string& destination);
 
 }  // namespace pelagrim

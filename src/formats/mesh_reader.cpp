@@ -1,5 +1,7 @@
 #include "formats/mesh_reader.h"
 
+#include <algorithm>
+
 #include "app/ansi_text.h"
 #include "formats/far_archive.h"
 #include "formats/text_lines.h"
@@ -48,11 +50,11 @@ ReadStatus ReadHeaderLines(std::vector<std::string>& lines, NextLine next) {
     lines.push_back(line);
   }
   const std::int32_t bones = LeadingNumber(lines[2]);
-  for (std::int32_t i = 0; i < bones; ++i) {
+  for (std::int32_t i = 0; i < std::min(bones, MaxMeshBones); ++i) {
     if (!next(line)) return ReadStatus::Damaged;
     lines.push_back(line);
   }
-  return ReadStatus::Ok;
+  return bones > MaxMeshBones ? ReadStatus::Damaged : ReadStatus::Ok;
 }
 
 }  // namespace
@@ -80,10 +82,10 @@ ReadStatus ReadBinaryMeshHeader(std::string_view data, std::vector<std::string>&
   std::int32_t bones = 0;
   if (!ReadMemoryInt32(data, bodyStart, bones)) return ReadStatus::Damaged;
   lines.push_back(Decimal(bones));
-  for (std::int32_t i = 0; i < bones; ++i) {
+  for (std::int32_t i = 0; i < std::min(bones, MaxMeshBones); ++i) {
     if (!readString()) return ReadStatus::Damaged;
   }
-  return ReadStatus::Ok;
+  return bones > MaxMeshBones ? ReadStatus::Damaged : ReadStatus::Ok;
 }
 
 void ReleaseMeshData(FormatBuffers& b) {

@@ -25,8 +25,13 @@ bool ReadMemoryString(std::string_view data, std::size_t& pos, std::string& out)
 /// A little-endian 32-bit value from pos; false when fewer than 4 bytes remain.
 bool ReadMemoryInt32(std::string_view data, std::size_t& pos, std::int32_t& out);
 
+/// A bone count above this marks a mesh header as damaged: no skeleton comes
+/// near it, and every name read costs memory however short it is.
+constexpr std::int32_t MaxMeshBones = 65536;
+
 /// Header of a text mesh: three lines, then as many bone names as line 3
-/// says. Lines stop with the data; Damaged when fewer than promised are there.
+/// says. Lines stop with the data, or after MaxMeshBones names; Damaged when
+/// fewer than promised are there.
 ReadStatus ReadTextMeshHeader(std::string_view data, std::vector<std::string>& lines);
 /// Header of a binary mesh: two strings, the bone count (written in decimal)
 /// and the bone names. bodyStart is the position right after them.

@@ -1,9 +1,11 @@
 #include "formats/read_messages.h"
 
+#include "ui/ui_helpers.h"
+
 namespace pelagrim {
 
 void ShowCantRead(Program& p, const std::string& path) {
-  p.Os.ShowMessageBox("Pelagrim", "can't read " + path, MessageButtons::Ok, IconNone);
+  InfoMessage(p, "can't read " + path, IconNone);
 }
 
 }  // namespace pelagrim

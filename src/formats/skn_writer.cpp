@@ -19,57 +19,98 @@ std::string SknFloat(float value) {
 
 namespace {
 
-/// One section of the body: a count, then count rows of width values each.
-template <typename WriteValue>
-bool ConvertRows(std::string_view data, std::size_t& pos, int width, std::string& out,
-                 WriteValue writeValue) {
-  std::int32_t count = 0;
-  if (!ReadMemoryInt32(data, pos, count)) return false;
-  out += Decimal(count) + "\r\n";
-  for (std::int32_t row = 0; row < count; ++row) {
-    if (data.size() - pos < static_cast<std::size_t>(width) * 4) return false;
-    for (int i = 0; i < width; ++i) {
-      writeValue(data.data() + pos + 4 * static_cast<std::size_t>(i), out);
-      out += i + 1 < width ? " " : "\r\n";
-    }
-    pos += static_cast<std::size_t>(width) * 4;
-  }
-  return true;
-}
+/// Values per row of the five body sections, in stored order.
+constexpr int kRowWidths[] = {3, 5, 2, 2, 6};
 
-void WriteInt(const char* bytes, std::string& out) { out += Decimal(LittleInt32(bytes)); }
-void WriteFloat(const char* bytes, std::string& out) { out += SknFloat(LittleFloat(bytes)); }
-
-/// Blend pairs are stored (first, second) and written second first.
-bool ConvertBlends(std::string_view data, std::size_t& pos, std::string& out) {
-  std::int32_t count = 0;
-  if (!ReadMemoryInt32(data, pos, count)) return false;
-  out += Decimal(count) + "\r\n";
-  for (std::int32_t row = 0; row < count; ++row) {
-    std::int32_t first = 0, second = 0;
-    if (!ReadMemoryInt32(data, pos, first) || !ReadMemoryInt32(data, pos, second)) return false;
-    out += Decimal(second) + " " + Decimal(first) + "\r\n";
+/// Text gathered for writing, handed on whenever a piece is full.
+class SknText {
+ public:
+  explicit SknText(const std::function<bool(std::string_view)>& write) : write_(write) {}
+  void Add(std::string_view text) { text_ += text; }
+  bool FlushIfFull() { return text_.size() < kPiece || Flush(); }
+  bool Flush() {
+    const bool ok = write_(text_);
+    text_.clear();
+    return ok;
   }
-  return true;
+
+ private:
+  static constexpr std::size_t kPiece = 64 * 1024;
+  const std::function<bool(std::string_view)>& write_;
+  std::string text_;
+};
+
+std::string Row(std::string_view data, std::size_t pos, int section) {
+  const int width = kRowWidths[section];
+  std::string row;
+  for (int i = 0; i < width; ++i) {
+    // Blend pairs are stored (first, second) and written second first.
+    const int at = section == 3 ? 1 - i : i;
+    const char* value = data.data() + pos + 4 * static_cast<std::size_t>(at);
+    row += section == 2 || section == 4 ? SknFloat(LittleFloat(value))
+                                        : Decimal(LittleInt32(value));
+    row += i + 1 < width ? " " : "\r\n";
+  }
+  return row;
 }
 
 }  // namespace
 
-bool BmfBodyToSkn(std::string_view data, std::size_t bodyStart, std::string& out) {
+bool BmfBodyComplete(std::string_view data, std::size_t bodyStart) {
   std::size_t pos = bodyStart;
-  if (pos > data.size()) return false;
-  return ConvertRows(data, pos, 3, out, WriteInt) && ConvertRows(data, pos, 5, out, WriteInt) &&
-         ConvertRows(data, pos, 2, out, WriteFloat) && ConvertBlends(data, pos, out) &&
-         ConvertRows(data, pos, 6, out, WriteFloat);
+  for (int width : kRowWidths) {
+    std::int32_t count = 0;
+    if (!ReadMemoryInt32(data, pos, count)) return false;
+    const std::uint64_t bytes = count > 0 ? std::uint64_t(count) * std::uint64_t(width) * 4 : 0;
+    if (bytes > data.size() - pos) return false;
+    pos += static_cast<std::size_t>(bytes);
+  }
+  return true;
+}
+
+bool BmfToSkn(std::string_view data, const std::function<bool(std::string_view)>& write) {
+  std::vector<std::string> header;
+  std::size_t pos = 0;
+  if (ReadBinaryMeshHeader(data, header, pos) != ReadStatus::Ok || !BmfBodyComplete(data, pos)) {
+    return false;
+  }
+  SknText out(write);
+  for (const std::string& line : header) out.Add(line + "\r\n");
+  for (int section = 0; section < 5; ++section) {
+    std::int32_t count = 0;
+    ReadMemoryInt32(data, pos, count);
+    out.Add(Decimal(count) + "\r\n");
+    for (std::int32_t row = 0; row < count; ++row) {
+      out.Add(Row(data, pos, section));
+      pos += 4 * static_cast<std::size_t>(kRowWidths[section]);
+      if (!out.FlushIfFull()) return false;
+    }
+  }
+  return out.Flush();
 }
 
 bool BmfToSkn(std::string_view data, std::string& out) {
-  std::vector<std::string> header;
-  std::size_t bodyStart = 0;
-  const ReadStatus status = ReadBinaryMeshHeader(data, header, bodyStart);
-  for (const std::string& line : header) out += line + "\r\n";
-  return status == ReadStatus::Ok && BmfBodyToSkn(data, bodyStart, out);
+  return BmfToSkn(data, [&](std::string_view piece) {
+    out += piece;
+    return true;
+  });
 }
+
+namespace {
+
+/// Converts a binary member into the destination, piece by piece.
+bool WriteConverted(Program& p, std::string_view member, const std::string& destination) {
+  bool started = false;
+  return BmfToSkn(member, [&](std::string_view piece) {
+    const std::string bytes(piece);
+    const FileResult r = started ? p.Os.AppendToFile(destination, bytes)
+                                 : p.Os.WriteNewFile(destination, bytes);
+    started = true;
+    return r == FileResult::Ok;
+  });
+}
+
+}  // namespace
 
 bool SknWriter(Program& p, const SknEntry& entry, const std::string& destination) {
   const FormatBuffers& b = p.St.Buffers;
@@ -80,11 +121,8 @@ bool SknWriter(Program& p, const SknEntry& entry, const std::string& destination
     }
     case SourceFarText:
       return b.MeshDataPresent && p.Os.WriteNewFile(destination, b.MeshData) == FileResult::Ok;
-    case SourceFarBinary: {
-      std::string text;
-      if (!b.MeshDataPresent || !BmfToSkn(b.MeshData, text)) return false;
-      return p.Os.WriteNewFile(destination, text) == FileResult::Ok;
-    }
+    case SourceFarBinary:
+      return b.MeshDataPresent && WriteConverted(p, b.MeshData, destination);
     default:
       return false;
   }

@@ -1,6 +1,7 @@
 #pragma once
 // Writing a mesh out of the game as SKN text; binary meshes are converted.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -11,18 +12,24 @@ namespace pelagrim {
 /// A float as the SKN text holds it: six decimals, as "%f" writes it.
 std::string SknFloat(float value);
 
-/// The body of a binary mesh from bodyStart, as SKN text lines each ending in
-/// CR LF: faces, bone bindings, texture vertices, blends (each pair written
-/// in reverse order) and vertices. False when the data ends before the counts
-/// it holds are satisfied; out then holds the rows read so far.
-bool BmfBodyToSkn(std::string_view data, std::size_t bodyStart, std::string& out);
-/// A whole binary mesh as SKN text: the header lines, then the body.
+/// True when the body of a binary mesh from bodyStart holds every row its
+/// counts announce.
+bool BmfBodyComplete(std::string_view data, std::size_t bodyStart);
+
+/// A whole binary mesh as SKN text, each line ending in CR LF: the header
+/// lines, then faces, bone bindings, texture vertices, blends (each pair
+/// written second value first) and vertices. The text goes to write in
+/// pieces of about 64 KB, so a large mesh is never held twice over; false as
+/// soon as write fails. A mesh whose data ends before its counts are
+/// satisfied gives false before anything is written.
+bool BmfToSkn(std::string_view data, const std::function<bool(std::string_view)>& write);
+/// The same, collected in out.
 bool BmfToSkn(std::string_view data, std::string& out);
 
 /// Writes the mesh of the entry (whose header was just loaded) to destination:
 /// a copy of a loose file, the bytes of a text member, or a binary member
 /// converted to text. True when the file was written; false when it was not,
-/// including a member that is not loaded and a damaged binary member (nothing
+/// including a member that is not loaded, a damaged binary member (nothing
 /// is written then) and a removed entry.
 bool SknWriter(Program& p, const SknEntry& entry, const std::string& destination);
 

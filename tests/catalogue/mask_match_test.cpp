@@ -39,6 +39,10 @@ TEST(MaskMatchTest, MasksAcceptAndRejectNames) {
       {"C???*MA*_*", "C001XMA_CASUAL.CMX", false},
       {"C???*MA*_*", "C001MACASUAL.CMX", false},
       {"C???*MA*_*", "B001MA_CASUAL.CMX", false},
+      // Normal clothes, male: B first, MA at 5-6, "_" after.
+      {"B???*MA*_*", "B001MAFIT_01.CMX", true},
+      {"B???*MA*_*", "B001FAFIT_01.CMX", false},
+      {"B???*MA*_*", "BMA01MA_X.CMX", false},
       // Any clothing, male: MA anywhere with "_" after it.
       {"*???*MA*_*", "B003MAFIT_01.CMX", true},
       {"*???*MA*_*", "MA_", true},

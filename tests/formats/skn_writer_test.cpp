@@ -64,12 +64,13 @@ TEST(SknWriter, DataEndingEarlyIsNoMesh) {
   for (std::size_t n = 0; n < whole.size(); ++n) {
     std::string text;
     EXPECT_FALSE(BmfToSkn(whole.substr(0, n), text)) << n;
+    EXPECT_EQ(text, "") << "nothing is written for a damaged mesh";
   }
   std::string huge = "\1m\1t";
   huge += std::string(4, '\0') + "\xff\xff\xff\x7f" + std::string(12, '\1');
   std::string text;
   EXPECT_FALSE(BmfToSkn(huge, text));
-  EXPECT_LT(text.size(), 64u);
+  EXPECT_EQ(text, "");
 }
 
 TEST(SknWriter, FloatsHaveSixDecimals) {

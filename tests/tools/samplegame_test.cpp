@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "app/ansi_text.h"
@@ -17,6 +18,7 @@
 #include "formats/mesh_reader.h"
 #include "formats/skn_writer.h"
 #include "samplegame/sample_game.h"
+#include "support/host_program.h"
 
 namespace {
 
@@ -260,6 +262,96 @@ TEST(SampleGame, HostileFilesAreReadWithoutLeavingTheirBytes) {
   }
   EXPECT_EQ(seen, static_cast<int>(archives.size()));
   EXPECT_EQ(outside, 5);  // the members of Offsets.far that point outside it
+}
+
+/// Reads every file of a tree on drive C: through the program's operations;
+/// returns the names of the files whose read or save failed, with what failed.
+std::set<std::string> ReadThroughPlatform(HostProgram& h, const samplegame::Manifest& manifest) {
+  Program& p = h.P;
+  h.Os.MakeFolders("C:\\out\\");
+  std::set<std::string> failed;
+  std::string name;
+  auto fail = [&](bool bad, const char* what) {
+    if (bad) failed.insert(std::string(FileNamePart(name)) + " " + what);
+  };
+  auto mesh = [&](SknEntry e) {
+    fail(LoadMeshHeader(p, e) != ReadStatus::Ok, "header");
+    fail(!SknWriter(p, e, "C:\\out\\mesh.skn"), "save");
+  };
+  for (const samplegame::WrittenFile& f : manifest.Files) {
+    const std::string ext = Extension(f.Path);
+    const std::string folder(FolderPart(f.Path));
+    name = f.Path;
+    if (ext == "cmx") {
+      fail(!CmxTextReader(p, "C:\\" + f.Path), "read");
+    } else if (ext == "skn") {
+      SknEntry e;
+      e.FileName = FileNamePart(f.Path);
+      e.Location = folder;
+      mesh(e);
+    } else if (ext == "far") {
+      ReadFarDirectory(p, "C:\\" + f.Path, [&](const FarMember& m, const ByteReader&) {
+        const std::string memberExt = Extension(m.Name);
+        name = m.Name;
+        if (memberExt == "bcf") {
+          CmxEntry e;
+          e.Source = SourceFarBinary;
+          e.FarOffset = m.Offset;
+          e.FarSize = m.Size;
+          e.Location = f.Path;
+          fail(!BcfDecoder(p, e), "decode");
+        } else if (memberExt == "skn" || memberExt == "bmf") {
+          SknEntry e;
+          e.Source = memberExt == "skn" ? SourceFarText : SourceFarBinary;
+          e.FarOffset = m.Offset;
+          e.FarSize = m.Size;
+          e.Location = f.Path;
+          mesh(e);
+        } else if (memberExt == "bmp") {
+          BmpEntry e;
+          e.Source = SourceFarText;
+          e.FarOffset = m.Offset;
+          e.FarSize = m.Size;
+          e.Location = f.Path;
+          FreeTextureData(p.St.Buffers);
+          fail(LoadTextureMember(p, e) != ReadStatus::Ok, "load");
+          fail(!BmpWriter(p, e, "C:\\out\\texture.bmp"), "save");
+        }
+      });
+    }
+  }
+  return failed;
+}
+
+TEST(SampleGame, ProgramReadsEveryFileThroughThePlatform) {
+  HostProgram h;
+  const samplegame::Manifest manifest = Build(h.Disk.Path(), "standard");
+  EXPECT_EQ(ReadThroughPlatform(h, manifest), std::set<std::string>{});
+  EXPECT_EQ(h.Said.str(), "");
+}
+
+TEST(SampleGame, ProgramSurvivesHostileFiles) {
+  HostProgram h;
+  const samplegame::Manifest manifest = Build(h.Disk.Path(), "hostile");
+  // Members outside their archive fail to load and are not saved; binary meshes whose counts
+  // outrun their data load in part and are not saved; text meshes load in
+  // part and are saved as they are; a description of over 1 MB is refused.
+  const std::set<std::string> expected = {
+      "B905MAFitLgt_past.bmp load", "B905MAFitLgt_past.bmp save", "B905MAFitLgt_wrap.bmp load",
+      "B905MAFitLgt_wrap.bmp save", "B905MAFit_01.cmx.bcf decode",
+      "xskin-b905mafit_01-PELVIS-BODY.bmf header", "xskin-b905mafit_01-PELVIS-BODY.bmf save",
+      "xskin-b905mafit_01-PELVIS-BODY.skn header", "xskin-b905mafit_01-PELVIS-BODY.skn save",
+      "xskin-b910mahos_01-PELVIS-BODY.bmf save", "xskin-b911mahos_01-PELVIS-BODY.bmf save",
+      "xskin-b912mahos_01-PELVIS-BODY.bmf save", "xskin-b914mahos_01-PELVIS-BODY.bmf header",
+      "xskin-b914mahos_01-PELVIS-BODY.bmf save", "xskin-b915mahos_01-PELVIS-BODY.bmf header",
+      "xskin-b915mahos_01-PELVIS-BODY.bmf save", "xskin-b916mahos_01-PELVIS-BODY.bmf header",
+      "xskin-b916mahos_01-PELVIS-BODY.bmf save", "xskin-b918mahos_01-PELVIS-BODY.skn header",
+      "xskin-b919mahos_01-PELVIS-BODY.skn header", "xskin-b920mahos_01-PELVIS-BODY.skn header",
+      "xskin-b921mahos_01-PELVIS-BODY.skn header", "xskin-b922mahos_01-PELVIS-BODY.skn header",
+      "B952MAHug_01.cmx read"};
+  EXPECT_EQ(ReadThroughPlatform(h, manifest), expected);
+  EXPECT_EQ(h.Said.str(),
+            "message \"Pelagrim\" icon=0 \"can't read C:\\GameData\\Skins\\B952MAHug_01.cmx\"\n");
 }
 
 }  // namespace

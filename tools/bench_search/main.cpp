@@ -1,18 +1,18 @@
-// pelagrim-bench-search: times text and mask searches over the catalogue of
-// a large sample game, at an eighth, a quarter, half and all of the
-// catalogue, so that the growth with the catalogue's size shows.
+// pelagrim-bench-search: scans a large sample game on the headless platform,
+// then times text and mask searches over an eighth, a quarter, half and all
+// of its catalogue, so that the growth with the catalogue's size shows.
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <sstream>
 #include <string>
 
-#include "app/ansi_text.h"
+#include "catalogue/scan.h"
 #include "catalogue/search.h"
-#include "catalogue/skin_naming.h"
 #include "platform/headless/headless_platform.h"
 #include "samplegame/sample_game.h"
 #include "ui/main_window.h"
@@ -21,54 +21,6 @@
 namespace {
 
 using namespace pelagrim;
-
-std::string LowerExtension(const std::string& name) {
-  const auto dot = name.rfind('.');
-  return dot == std::string::npos ? "" : LowerAnsi(std::string_view(name).substr(dot + 1));
-}
-
-template <typename Entry>
-Entry NewEntry(NameVerdict verdict, std::int8_t source, const std::string& fileName,
-               const std::string& location) {
-  Entry e;
-  e.Playable = static_cast<std::int8_t>(verdict);
-  e.Source = source;
-  e.FileName = fileName;
-  e.Location = location;
-  return e;
-}
-
-/// Catalogues one skin file by its name, as the scan would.
-void AddFile(SkinCatalogue& c, const std::string& fileName, const std::string& location,
-             std::int8_t source) {
-  const std::string ext = LowerExtension(fileName);
-  const std::string_view name = FileNamePart(fileName);
-  if (ext == "bmp") {
-    c.BmpList.push_back(NewEntry<BmpEntry>(TextureNaming(name), source, fileName, location));
-  } else if ((ext == "cmx" || ext == "bcf") && DescriptionNaming(name) != NameVerdict::Excluded) {
-    c.CmxList.push_back(NewEntry<CmxEntry>(DescriptionNaming(name), source, fileName, location));
-  } else if ((ext == "skn" || ext == "bmf") && MeshNaming(name) != NameVerdict::Excluded) {
-    SknEntry e = NewEntry<SknEntry>(MeshNaming(name), source, fileName, location);
-    e.MeshName = UpperAnsi(FileNamePart(fileName.substr(0, fileName.size() - 4)));
-    c.SknList.push_back(std::move(e));
-  }
-}
-
-/// The catalogue of the built game, from the builder's list of what it wrote.
-void FillCatalogue(SkinCatalogue& c, const samplegame::Manifest& manifest) {
-  for (const samplegame::WrittenFile& f : manifest.Files) {
-    if (LowerExtension(f.Path) == "far") {
-      for (const std::string& m : f.Members) {
-        if (!MemberNameFilter(m)) continue;
-        const bool binary = LowerExtension(m) == "bcf" || LowerExtension(m) == "bmf";
-        AddFile(c, m, f.Path, binary ? SourceFarBinary : SourceFarText);
-      }
-    } else {
-      AddFile(c, std::string(FileNamePart(f.Path)), std::string(FolderPart(f.Path)),
-              SourceFolder);
-    }
-  }
-}
 
 template <typename List>
 List FirstPart(const List& list, std::size_t parts, std::size_t of) {
@@ -82,7 +34,7 @@ struct Search {
   ClothingChoice Clothing;
 };
 
-/// Best time of repeat runs of one search, in milliseconds.
+/// Best processor time of repeat runs of one search, in milliseconds.
 double TimeSearch(Program& p, const Search& search, int repeat) {
   double best = 1e30;
   for (int i = 0; i < repeat; ++i) {
@@ -92,34 +44,49 @@ double TimeSearch(Program& p, const Search& search, int repeat) {
     s.Clothing = search.Clothing;
     s.WantBmp = s.WantCmx = s.WantSkn = s.WantFar = s.WantFolders = true;
     TakeSkinChoices(s);
-    const auto start = std::chrono::steady_clock::now();
+    // Processor time, so that other work on a shared machine does not count.
+    const std::clock_t start = std::clock();
     RunSearch(p);
-    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-    best = std::min(best, took.count());
+    best = std::min(best, 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
   }
   return best;
+}
+
+/// The catalogue of a sample game of about size skin files, made by the
+/// program's own scan on the headless platform.
+bool ScanSampleGame(Program& p, const std::string& root, std::uint64_t size) {
+  samplegame::Options options;
+  options.Groups = {samplegame::Group::Healthy};
+  options.Size = size;
+  samplegame::Manifest manifest;
+  std::string error;
+  if (!samplegame::BuildSampleGame(root, options, manifest, error)) {
+    std::fprintf(stderr, "pelagrim-bench-search: %s\n", error.c_str());
+    return false;
+  }
+  p.St.GameFolder = "D:\\";
+  const auto start = std::chrono::steady_clock::now();
+  ScanGameFolder(p);
+  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+  std::printf("scan of %zu files: %.0f ms\n\n", manifest.Files.size(), took.count());
+  return true;
 }
 
 int Run(std::uint64_t size, int repeat) {
   namespace fs = std::filesystem;
   const fs::path root = fs::temp_directory_path() / "pelagrim-bench-search";
-  samplegame::Options options;
-  samplegame::PresetGroups("standard", options.Groups);
-  options.Size = size;
-  samplegame::Manifest manifest;
-  std::string error;
-  if (!samplegame::BuildSampleGame(root.string(), options, manifest, error)) {
-    std::fprintf(stderr, "pelagrim-bench-search: %s\n", error.c_str());
-    return 1;
-  }
-  SkinCatalogue whole;
-  FillCatalogue(whole, manifest);
   fs::remove_all(root);
-
+  HeadlessConfig config;
+  config.Drives['D'] = root.string();
   std::ostringstream sink;
   Transcript transcript(sink);
-  HeadlessPlatform os(HeadlessConfig{}, transcript);
+  HeadlessPlatform os(config, transcript);
   Program p(os);
+  const bool scanned = ScanSampleGame(p, root.string(), size);
+  fs::remove_all(root);
+  if (!scanned) return 1;
+  const SkinCatalogue whole = p.St.Catalogue;
+
   os.NewWindow({.Id = MainWindow, .Title = "bench", .Width = 600, .Height = 400, .Shown = true});
   os.NewControl(MainWindow, {.Id = ListSelector, .Kind = ControlKind::Selector});
   for (const char* entry : ListSelectorEntries) os.AddSelectorEntry(ListSelector, entry);

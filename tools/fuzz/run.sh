@@ -30,9 +30,11 @@ fi
 
 mkdir -p "$OUT/obj" "$OUT/artifacts" "$OUT/seeds"
 
-# The readers under test, built once with coverage for the fuzzer.
+# The readers under test (and the message helper they call), built once with
+# coverage for the fuzzer.
 OBJS=""
-for src in "$ROOT"/src/formats/*.cpp "$ROOT"/src/app/ansi_text.cpp; do
+READERS="$ROOT/src/formats/*.cpp $ROOT/src/app/ansi_text.cpp $ROOT/src/ui/ui_helpers.cpp"
+for src in $READERS; do
   obj="$OUT/obj/$(basename "$src" .cpp).o"
   if [ ! -f "$obj" ] || [ "$src" -nt "$obj" ]; then
     nice -n 19 "$CXX" $COMMON $SANITIZE -fsanitize=fuzzer-no-link \
@@ -46,8 +48,7 @@ if [ ! -f "$OUT/seeds/.done" ]; then
   nice -n 19 "$CXX" $COMMON -O1 "$HERE/make_seeds.cpp" "$ROOT"/tools/samplegame/game_files.cpp \
     "$ROOT"/tools/samplegame/game_tree.cpp "$ROOT"/tools/samplegame/skin_sets.cpp \
     "$ROOT"/tools/samplegame/sample_groups.cpp "$ROOT"/tools/samplegame/sample_hostile.cpp \
-    "$ROOT"/tools/samplegame/sample_game.cpp "$ROOT"/src/formats/*.cpp "$ROOT"/src/app/ansi_text.cpp \
-    -o "$OUT/make_seeds"
+    "$ROOT"/tools/samplegame/sample_game.cpp $READERS -o "$OUT/make_seeds"
   "$OUT/make_seeds" "$OUT/seeds"
   touch "$OUT/seeds/.done"
 fi

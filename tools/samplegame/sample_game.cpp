@@ -23,7 +23,8 @@ constexpr GroupInfo kGroups[] = {
     {Group::Conflicts, "conflicts"}, {Group::Replacement, "replacement"},
     {Group::ReadOnly, "readonly"},   {Group::HighBytes, "highbytes"},
     {Group::Lights, "lights"},       {Group::Hostile, "hostile"},
-    {Group::Catalogue, "catalogue"}, {Group::TextureRules, "texturerules"},
+    {Group::Catalogue, "catalogue"}, {Group::Search, "search"},
+    {Group::TextureRules, "texturerules"},
 };
 
 std::set<Group> AllBut(std::initializer_list<Group> left) {
@@ -38,7 +39,7 @@ const struct {
   const char* Name;
   std::set<Group> Groups;
 } kPresets[] = {
-    {"standard", AllBut({Group::Hostile, Group::Catalogue, Group::TextureRules})},
+    {"standard", AllBut({Group::Hostile, Group::Catalogue, Group::Search, Group::TextureRules})},
     {"healthy", {Group::Healthy, Group::Lights}},
     {"empty", {}},
     {"folders", {Group::Folders, Group::Lights}},
@@ -141,7 +142,7 @@ bool BuildSampleGame(const std::string& outDir, const Options& options, Manifest
       {Group::Conflicts, AddConflicts}, {Group::Replacement, AddReplacement},
       {Group::ReadOnly, AddReadOnly},   {Group::HighBytes, AddHighBytes},
       {Group::Hostile, AddHostile},     {Group::Catalogue, AddCatalogue},
-      {Group::TextureRules, AddTextureRules},
+      {Group::Search, AddSearch},       {Group::TextureRules, AddTextureRules},
   };
   for (const auto& step : steps) {
     if (has(step.Id)) step.Add(t);

@@ -34,6 +34,15 @@ Suit BodySuit(const std::string& base) {
   return Suit{Lower(base), 0, 0, {{"PELVIS", MeshName(base, "PELVIS-BODY"), 0, 0}}};
 }
 
+/// A one-skin body description whose skin count line says count.
+std::string WithSkinCount(const std::string& base, const std::string& count) {
+  std::vector<std::string> lines = CmxLinesOf(BodySuit(base), "// skin count " + count);
+  lines[7] = count;
+  std::string text;
+  for (const std::string& l : lines) text += l + "\r\n";
+  return text;
+}
+
 }  // namespace
 
 void AddHealthy(GameTree& t) {
@@ -157,16 +166,8 @@ void AddBadCmx(GameTree& t) {
   // Too few lines, too many skins, a negative count, a short two-skin suit.
   PutCmxText(t, kSkins + "B103MAFew_01.cmx",
              "// too short\r\nversion 300\r\n0\r\n1\r\nb103mafew_01\r\n0\r\n0\r\n1\r\n");
-  std::vector<std::string> lines = CmxLinesOf(BodySuit("B104MATon_01"), "// 13 skins");
-  lines[7] = "13";
-  std::string text;
-  for (const std::string& l : lines) text += l + "\r\n";
-  PutCmxText(t, kSkins + "B104MATon_01.cmx", text);
-  lines = CmxLinesOf(BodySuit("B105MANeg_01"), "// negative count");
-  lines[7] = "-3";
-  text.clear();
-  for (const std::string& l : lines) text += l + "\r\n";
-  PutCmxText(t, kSkins + "B105MANeg_01.cmx", text);
+  PutCmxText(t, kSkins + "B104MATon_01.cmx", WithSkinCount("B104MATon_01", "13"));
+  PutCmxText(t, kSkins + "B105MANeg_01.cmx", WithSkinCount("B105MANeg_01", "-3"));
   PutCmxText(t, kSkins + "B106MATwo_01.cmx",
              "// two skins, twelve lines\r\nversion 300\r\n0\r\n1\r\nb106matwo_01\r\n0\r\n0\r\n"
              "2\r\nPELVIS\r\nxskin-b106matwo_01-PELVIS-BODY\r\n0\r\n0\r\n");

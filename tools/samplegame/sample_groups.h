@@ -22,6 +22,7 @@ void AddHighBytes(GameTree& t);
 void AddLights(GameTree& t, bool readOnlyAmbient);
 void AddHostile(GameTree& t);
 void AddCatalogue(GameTree& t);
+void AddSearch(GameTree& t);
 void AddTextureRules(GameTree& t);
 
 }  // namespace samplegame

@@ -33,6 +33,19 @@ int Win32Platform::SelectorCount(int id) {
   return static_cast<int>(SendMessageA(control->Hwnd, CB_GETCOUNT, 0, 0));
 }
 
+std::string Win32Platform::SelectorEntryText(int id, int index) {
+  Control* control = FindControl(id);
+  if (!control || control->Kind != ControlKind::Selector) return "";
+  const LRESULT length = SendMessageA(control->Hwnd, CB_GETLBTEXTLEN, index, 0);
+  if (length == CB_ERR) return "";
+  std::string text(static_cast<std::size_t>(length) + 1, '\0');
+  const LRESULT copied =
+      SendMessageA(control->Hwnd, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()));
+  if (copied == CB_ERR) return "";
+  text.resize(static_cast<std::size_t>(copied));
+  return text;
+}
+
 void Win32Platform::SelectEntry(int id, int index) {
   Control* control = FindControl(id);
   if (control && control->Kind == ControlKind::Selector)

@@ -104,6 +104,7 @@ class Win32Platform final : public Platform {
   void AddSelectorEntry(int id, const std::string& text) override;
   void SetSelectorEntry(int id, int index, const std::string& text) override;
   int SelectorCount(int id) override;
+  std::string SelectorEntryText(int id, int index) override;
   void SelectEntry(int id, int index) override;
   int SelectedEntry(int id) override;
 
