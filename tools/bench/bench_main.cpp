@@ -1,7 +1,8 @@
 // pelagrim-bench: builds a sample game of many skin files (loose and in a few
 // hundred archives) in a temporary folder, times the program's start-up up
 // to its first event on the headless platform, and times reading every file
-// of the same game with plain reads (the floor). Prints both and their ratio.
+// of the same game with plain reads (the floor). Prints both and their ratio,
+// then the time of each catalogue-wide check beside its own floor.
 //
 // usage: pelagrim-bench [FILES...]   (default: 25000 100000)
 
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "app/startup.h"
+#include "bench/check_phases.h"
 #include "platform/headless/script_runner.h"
 #include "samplegame/sample_game.h"
 
@@ -127,9 +129,11 @@ bool Bench(std::uint64_t files) {
   std::printf("ratio:       %.2f wall, %.2f cpu\n\n", startUp.Wall / std::max(floor.Wall, 1e-9),
               startUp.Cpu / std::max(floor.Cpu, 1e-9));
 
+  const bool checked = pelagrim::BenchCheckPhases((work / "game").string(), kRuns);
+
   std::error_code ec;
   fs::remove_all(work, ec);
-  return exitCode == 0;
+  return exitCode == 0 && checked;
 }
 
 }  // namespace
