@@ -1,12 +1,18 @@
+// The bad texture check: the game shows a skin all white when its texture is
+// a picture it cannot use. Every loose texture and every member of an archive
+// other than the game's own pack and texture archives is judged by the first
+// bytes of its header.
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
 
 #include "app/ansi_text.h"
+#include "catalogue/list_views.h"
 #include "checks/check_support.h"
 #include "checks/checks.h"
 #include "checks/texture_checks.h"
-#include "ui/ui_helpers.h"
+#include "ui/ui_ids.h"
 
 namespace pelagrim {
 
@@ -47,12 +53,12 @@ bool Examined(const BmpEntry& e) {
   return e.Source == SourceFarText && !ArchiveNameContains(e.Location, {"EXPANSIONPACK", "TEXTURE"});
 }
 
-void AddReasonRows(CheckState& c, const std::vector<std::string>& reasons) {
+void AddReasonRows(Program& p, const std::vector<std::string>& reasons) {
   for (const std::string& reason : reasons) {
     const bool size = reason.rfind("BMP", 0) == 0;
-    c.ProblemList.push_back(PlainRow(size ? RowMissingDetail : RowBadDetail, reason));
+    AddProblemRow(p, size ? RowMissingDetail : RowBadDetail, reason, "");
   }
-  c.ProblemList.push_back(PlainRow(RowSeparator));
+  AddSeparatorRow(p);
 }
 
 }  // namespace
@@ -77,20 +83,20 @@ void BadBmpCheck(Program& p) {
   ProgramState& st = p.St;
   CheckState& c = st.Check;
   std::vector<BmpEntry>& list = st.Catalogue.BmpList;
-  BeginCheckProgress(p, list.size());
-  c.ProblemList.clear();
+  StartCheck(p, list.size());
   c.BmpProblemCount = 0;
   std::string header;
   for (BmpEntry& e : list) {
-    StepCheckProgress(p);
+    st.ProgressValue += 1.0f;
+    UpdateProgress(p, ProgressBar);
     ShowBmpCounters(p);
     if (!Examined(e) || !ReadTextureHeader(p, e, header)) continue;
     const std::vector<std::string> reasons = TextureReasons(header);
     if (reasons.empty()) continue;
     ++c.BmpProblemCount;
-    c.ProblemList.push_back(PlainRow(RowBadFile, e.FileName, e.Location));
+    AddProblemRow(p, RowBadFile, e.FileName, e.Location);
     if (c.RemoveBadBmps == 1) MoveTextureOut(p, e, "Bad BMP Files\\");
-    AddReasonRows(c, reasons);
+    AddReasonRows(p, reasons);
   }
   c.ResultCount = c.BmpProblemCount;
 }

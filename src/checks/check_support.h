@@ -1,40 +1,42 @@
 #pragma once
-// Helpers the problem checks share: their rows, their counters in the main
-// window's status bar, and their progress display.
+// Helpers the problem checks share: the rows they add to ProblemList, the
+// counters panel in the main window's StatusBar and the start of a check.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "app/program_state.h"
 
 namespace pelagrim {
 
-/// RowKind values: what a ProblemRow reports (each picks its own icon).
+/// What a ProblemRow reports; picks the row's icon.
 enum RowKind : std::uint8_t {
-  RowReplacement = 0,   // a file found in more than one place
-  RowDescription = 2,   // blank face icon or skin ID conflict
+  RowRepeated = 0,  // a file found in more than one place
+  RowWarning = 2,   // blank face icons, skin ID conflicts
   RowGreySkin = 3,
   RowSeparator = 4,
-  RowBadDetail = 5,     // missing mesh, bad internal information, bad BMP format
-  RowBadFile = 6,       // bad description or texture
-  RowMissingDetail = 7, // missing texture, bad BMP size
-  RowInformation = 10,  // fixed rows, unused textures
+  RowBadDetail = 5,      // missing mesh, bad internal information, bad BMP format
+  RowBadFile = 6,        // a bad description or texture
+  RowMissingDetail = 7,  // missing texture, BMP width and height
+  RowInformation = 10,   // repairs done, unused textures
 };
 
-/// A row that names no catalogue entry's place: Source 0.
-ProblemRow PlainRow(RowKind kind, std::string fileName = {}, std::string location = {});
-
-/// Appends a row for a skin description (its Source, FileName and Location,
-/// Kind CurrentRowKind) and counts it in ResultCount.
+/// Appends a row for the description: its Source, FileName and Location,
+/// Kind = CurrentRowKind; counts it in ResultCount.
 void AddCmxRow(Program& p, const CmxEntry& entry);
+/// Appends a row with Source 0.
+void AddProblemRow(Program& p, std::uint8_t kind, const std::string& fileName,
+                   const std::string& location);
+/// Appends an empty row of Kind 4.
+void AddSeparatorRow(Program& p);
 
-/// Texture counters: BmpCount, the entries checked so far, BmpProblemCount.
+/// " Bmp Files : ", " Checked : ", " Problems : " + BmpProblemCount.
 void ShowBmpCounters(Program& p);
 
-/// Sets Busy, shows the ProgressBar in place of the ListSelector and starts
-/// the progress pair at 0 of total.
-void BeginCheckProgress(Program& p, std::size_t total);
-/// Counts one more visited entry and shows it on the ProgressBar.
-void StepCheckProgress(Program& p);
+/// Starts a check that visits total entries: ResultCount 0, ProblemList
+/// cleared, Busy set, the ProgressBar in the ListSelector's place with
+/// ProgressValue 0 and ProgressTotal = total.
+void StartCheck(Program& p, std::size_t total);
 
 }  // namespace pelagrim

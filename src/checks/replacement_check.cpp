@@ -1,8 +1,14 @@
+// The replacement check: a file present under one name in more than one
+// place (loose and in an archive, or in two archives) replaces the game's
+// own file. Only neighbours in the sorted lists are compared.
+
 #include "app/ansi_text.h"
+#include "catalogue/list_views.h"
 #include "checks/check_support.h"
 #include "checks/checks.h"
 #include "checks/neighbour_names.h"
 #include "ui/ui_helpers.h"
+#include "ui/ui_ids.h"
 
 namespace pelagrim {
 
@@ -10,10 +16,13 @@ namespace {
 
 template <typename Entry>
 ProblemRow ReplacementRow(const Entry& e) {
-  return {.Source = static_cast<std::uint8_t>(e.Source),
-          .Kind = RowReplacement,
-          .FileName = std::string(FileNamePart(e.FileName)),
-          .Location = e.Location};
+  return ProblemRow{static_cast<std::uint8_t>(e.Source), RowRepeated,
+                    std::string(FileNamePart(e.FileName)), e.Location};
+}
+
+void CountVisited(Program& p) {
+  p.St.ProgressValue += 1.0f;
+  UpdateProgress(p, ProgressBar);
 }
 
 /// One list: every run of neighbours with equal names becomes a group, its
@@ -26,7 +35,7 @@ void FindGroups(Program& p, const std::vector<Entry>& list, bool textures) {
   const std::vector<std::string> names = NormalisedNames(list);
   std::size_t x = 0;
   while (x < list.size()) {
-    if (!textures) StepCheckProgress(p);
+    if (!textures) CountVisited(p);
     if (list[x].Source == SourceRemoved) {
       ++x;
       continue;
@@ -34,11 +43,11 @@ void FindGroups(Program& p, const std::vector<Entry>& list, bool textures) {
     int runLength = 0;
     std::size_t y = x + 1;
     for (; y < list.size(); ++y) {
-      if (textures) StepCheckProgress(p);
+      if (textures) CountVisited(p);
       const bool match = names[y] == names[x] && !(textures && list[y].Source == SourceRemoved);
       if (!match) break;
       if (runLength == 0) {
-        if (!c.ProblemList.empty()) c.ProblemList.push_back(PlainRow(RowSeparator));
+        if (!c.ProblemList.empty()) AddSeparatorRow(p);
         ++c.ResultCount;
         c.ProblemList.push_back(ReplacementRow(list[x]));
       }
@@ -53,9 +62,7 @@ void FindGroups(Program& p, const std::vector<Entry>& list, bool textures) {
 
 void ReplacementCheck(Program& p) {
   const SkinCatalogue& cat = p.St.Catalogue;
-  p.St.Check.ProblemList.clear();
-  p.St.Check.ResultCount = 0;
-  BeginCheckProgress(p, cat.CmxList.size() + cat.BmpList.size() + cat.SknList.size());
+  StartCheck(p, cat.CmxList.size() + cat.BmpList.size() + cat.SknList.size());
   FindGroups(p, cat.BmpList, true);
   FindGroups(p, cat.CmxList, false);
   FindGroups(p, cat.SknList, false);

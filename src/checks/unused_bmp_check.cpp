@@ -1,11 +1,17 @@
+// The unused texture check: a playable texture is used only when some skin
+// description carries its skin key (for a child body texture, also the
+// unisex child key). Keys are looked up in a set built once per run.
+
 #include <string>
 #include <unordered_set>
 
 #include "app/ansi_text.h"
+#include "catalogue/list_views.h"
 #include "catalogue/skin_naming.h"
 #include "checks/check_support.h"
 #include "checks/checks.h"
 #include "checks/texture_checks.h"
+#include "ui/ui_ids.h"
 
 namespace pelagrim {
 
@@ -34,19 +40,19 @@ void UnusedBmpCheck(Program& p) {
   ProgramState& st = p.St;
   CheckState& c = st.Check;
   std::vector<BmpEntry>& list = st.Catalogue.BmpList;
-  BeginCheckProgress(p, list.size());
-  c.ProblemList.clear();
+  StartCheck(p, list.size());
   c.BmpProblemCount = 0;
   const std::unordered_set<std::string> keys = DescriptionKeys(st.Catalogue.CmxList);
   const auto described = [&keys](std::string_view key) {
     return keys.count(std::string(key)) != 0;
   };
   for (BmpEntry& e : list) {
-    StepCheckProgress(p);
+    st.ProgressValue += 1.0f;
+    UpdateProgress(p, ProgressBar);
     ShowBmpCounters(p);
     if (!Examined(e) || TextureKeyUsed(FileNamePart(e.FileName), described)) continue;
     ++c.BmpProblemCount;
-    c.ProblemList.push_back(PlainRow(RowInformation, e.FileName, e.Location));
+    AddProblemRow(p, RowInformation, e.FileName, e.Location);
     if (c.RemoveUnusedBmps == 1) MoveTextureOut(p, e, "Unused BMP Files\\");
   }
   c.ResultCount = c.BmpProblemCount;
