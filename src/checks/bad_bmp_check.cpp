@@ -8,11 +8,9 @@
 #include <cstdint>
 
 #include "app/ansi_text.h"
-#include "catalogue/list_views.h"
 #include "checks/check_support.h"
 #include "checks/checks.h"
 #include "checks/texture_checks.h"
-#include "ui/ui_ids.h"
 
 namespace pelagrim {
 
@@ -80,25 +78,17 @@ std::vector<std::string> TextureReasons(std::string_view header) {
 }
 
 void BadBmpCheck(Program& p) {
-  ProgramState& st = p.St;
-  CheckState& c = st.Check;
-  std::vector<BmpEntry>& list = st.Catalogue.BmpList;
-  StartCheck(p, list.size());
-  c.BmpProblemCount = 0;
+  CheckState& c = p.St.Check;
   std::string header;
-  for (BmpEntry& e : list) {
-    st.ProgressValue += 1.0f;
-    UpdateProgress(p, ProgressBar);
-    ShowBmpCounters(p);
-    if (!Examined(e) || !ReadTextureHeader(p, e, header)) continue;
+  VisitTextures(p, [&](BmpEntry& e) {
+    if (!Examined(e) || !ReadTextureHeader(p, e, header)) return;
     const std::vector<std::string> reasons = TextureReasons(header);
-    if (reasons.empty()) continue;
+    if (reasons.empty()) return;
     ++c.BmpProblemCount;
     AddProblemRow(p, RowBadFile, e.FileName, e.Location);
     if (c.RemoveBadBmps == 1) MoveTextureOut(p, e, "Bad BMP Files\\");
     AddReasonRows(p, reasons);
-  }
-  c.ResultCount = c.BmpProblemCount;
+  });
 }
 
 }  // namespace pelagrim

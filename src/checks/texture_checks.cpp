@@ -1,7 +1,10 @@
 #include "checks/texture_checks.h"
 
 #include "app/ansi_text.h"
+#include "catalogue/list_views.h"
 #include "catalogue/removal.h"
+#include "checks/check_support.h"
+#include "ui/ui_ids.h"
 
 namespace pelagrim {
 
@@ -12,6 +15,19 @@ bool ArchiveNameContains(std::string_view location,
     if (name.find(word) != std::string::npos) return true;
   }
   return false;
+}
+
+void VisitTextures(Program& p, const std::function<void(BmpEntry&)>& visit) {
+  ProgramState& st = p.St;
+  StartCheck(p, st.Catalogue.BmpList.size());
+  st.Check.BmpProblemCount = 0;
+  for (BmpEntry& e : st.Catalogue.BmpList) {
+    st.ProgressValue += 1.0f;
+    UpdateProgress(p, ProgressBar);
+    ShowBmpCounters(p);
+    visit(e);
+  }
+  st.Check.ResultCount = st.Check.BmpProblemCount;
 }
 
 bool MoveTextureOut(Program& p, BmpEntry& entry, const std::string& folderName) {

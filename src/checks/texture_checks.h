@@ -3,6 +3,7 @@
 // the archives they pass over, and the move of an offending loose texture.
 
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -23,6 +24,11 @@ std::vector<std::string> TextureReasons(std::string_view header);
 /// backslash), upper-cased, contains one of the words.
 bool ArchiveNameContains(std::string_view location,
                          std::initializer_list<std::string_view> words);
+
+/// The frame of a texture check: BmpProblemCount from 0, then every texture
+/// in list order, counted and shown on the ProgressBar and the texture
+/// counters before visit examines it; ResultCount = BmpProblemCount at the end.
+void VisitTextures(Program& p, const std::function<void(BmpEntry&)>& visit);
 
 /// Moves an offending texture into BadFolder + folderName, which becomes
 /// CheckFolder; only a loose file can be moved. On success the entry's

@@ -6,12 +6,10 @@
 #include <unordered_set>
 
 #include "app/ansi_text.h"
-#include "catalogue/list_views.h"
 #include "catalogue/skin_naming.h"
 #include "checks/check_support.h"
 #include "checks/checks.h"
 #include "checks/texture_checks.h"
-#include "ui/ui_ids.h"
 
 namespace pelagrim {
 
@@ -37,25 +35,17 @@ std::unordered_set<std::string> DescriptionKeys(const std::vector<CmxEntry>& lis
 }  // namespace
 
 void UnusedBmpCheck(Program& p) {
-  ProgramState& st = p.St;
-  CheckState& c = st.Check;
-  std::vector<BmpEntry>& list = st.Catalogue.BmpList;
-  StartCheck(p, list.size());
-  c.BmpProblemCount = 0;
-  const std::unordered_set<std::string> keys = DescriptionKeys(st.Catalogue.CmxList);
+  CheckState& c = p.St.Check;
+  const std::unordered_set<std::string> keys = DescriptionKeys(p.St.Catalogue.CmxList);
   const auto described = [&keys](std::string_view key) {
     return keys.count(std::string(key)) != 0;
   };
-  for (BmpEntry& e : list) {
-    st.ProgressValue += 1.0f;
-    UpdateProgress(p, ProgressBar);
-    ShowBmpCounters(p);
-    if (!Examined(e) || TextureKeyUsed(FileNamePart(e.FileName), described)) continue;
+  VisitTextures(p, [&](BmpEntry& e) {
+    if (!Examined(e) || TextureKeyUsed(FileNamePart(e.FileName), described)) return;
     ++c.BmpProblemCount;
     AddProblemRow(p, RowInformation, e.FileName, e.Location);
     if (c.RemoveUnusedBmps == 1) MoveTextureOut(p, e, "Unused BMP Files\\");
-  }
-  c.ResultCount = c.BmpProblemCount;
+  });
 }
 
 }  // namespace pelagrim
