@@ -17,3 +17,6 @@ echo "== normal build"
 run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== sanitizer build"
 run_suite build/asan -DCMAKE_BUILD_TYPE=Debug -DPELAGRIM_SANITIZE=ON
+echo "== Windows builds (MinGW-w64) and the end-to-end run under Wine"
+scripts/build-win32.sh
+tests/wine/run.sh build/win32-i686

@@ -11,6 +11,7 @@
 #include "catalogue/search_types.h"
 #include "checks/check_types.h"
 #include "formats/format_buffers.h"
+#include "formats/viewer_state.h"
 #include "platform/platform.h"
 
 namespace pelagrim {
@@ -86,6 +87,7 @@ struct ProgramState {
   // subsystems' program-wide data
   SkinCatalogue Catalogue;
   FormatBuffers Buffers;
+  ViewerState Viewer;
   CheckState Check;
   SearchState Search;
 };

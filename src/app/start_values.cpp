@@ -12,7 +12,7 @@ namespace {
 constexpr const char* MonthNameTable[12] = {"Jan",  "Feb", "March", "April", "May", "June",
                                             "July", "Aug", "Sept",  "Oct",   "Nov", "Dec"};
 
-struct FontSpec {
+struct FontEntry {
   int Id;
   const char* Face;
   int Points;
@@ -20,7 +20,7 @@ struct FontSpec {
   bool Underline;
 };
 
-constexpr FontSpec FontTable[] = {
+constexpr FontEntry FontTable[] = {
     {FontControls, "Arial", 10, true, false},
     {FontAboutVersion, "Arial", 14, true, false},
     {FontAboutName, "Arial", 18, true, false},
@@ -70,7 +70,7 @@ void SetWorkFolders(Program& p) {
 
 void LoadFonts(Program& p) {
   // A font that does not load leaves its controls in the system font.
-  for (const FontSpec& font : FontTable) {
+  for (const FontEntry& font : FontTable) {
     p.Os.LoadFont(font.Id, font.Face, font.Points, font.Bold, font.Underline);
   }
   p.Os.SetDefaultFont(FontControls);

@@ -67,7 +67,8 @@ void ScanFolder(Program& p, const std::string& folder) {
   ShowScanCounters(p);
   const std::string relative = RemoveEvery(folder, p.St.GameFolder, false);
   LoosePass(p, folder, relative, "*.cmx", ".cmx", ClassifyCmx);
-  LoosePass(p, folder, relative, "*.skn", ".skn", [](Program& q, const ScanItem& i) { ClassifySkn(q, i); });
+  LoosePass(p, folder, relative, "*.skn", ".skn",
+            [](Program& q, const ScanItem& i) { ClassifySkn(q, i); });
   LoosePass(p, folder, relative, "*.bmp", ".bmp", ClassifyBmp);
   ArchivePass(p, folder);
 }

@@ -9,11 +9,8 @@ enum class PieceClass { None, Body, Head };
 
 PieceClass TypeLetter(std::string_view u) {
   if (u.empty()) return PieceClass::None;
-  switch (u[0]) {
-    case 'B': case 'S': case 'F': case 'L': case 'W': case 'H': return PieceClass::Body;
-    case 'C': return PieceClass::Head;
-    default: return PieceClass::None;
-  }
+  if (std::string_view("BSFLWH").find(u[0]) != std::string_view::npos) return PieceClass::Body;
+  return u[0] == 'C' ? PieceClass::Head : PieceClass::None;
 }
 
 /// Characters 5-6 name a known age and gender.
@@ -79,8 +76,7 @@ NameVerdict MeshNaming(std::string_view name) {
         return NameVerdict::Other;
       }
       break;
-    case PieceClass::None:
-      return NameVerdict::Other;
+    case PieceClass::None: return NameVerdict::Other;
   }
   return AgeCode(v);
 }
@@ -94,8 +90,7 @@ NameVerdict TextureNaming(std::string_view name) {
     case PieceClass::Head:
       if (!FirstUnderscoreAt(u, 6, 10)) return NameVerdict::Other;
       break;
-    case PieceClass::None:
-      return NameVerdict::Other;
+    case PieceClass::None: return NameVerdict::Other;
   }
   return AgeCode(u);
 }
@@ -121,9 +116,7 @@ TextureUsageKey TextureKey(std::string_view textureName) {
   return key;
 }
 
-std::string UnisexChildKey(std::string_view key) {
-  return std::string(key.substr(0, 4)) + "UCCHD";
-}
+std::string UnisexChildKey(std::string_view key) { return std::string(key.substr(0, 4)) + "UCCHD"; }
 
 bool TextureKeyUsed(std::string_view textureName,
                     const std::function<bool(std::string_view key)>& hasKey) {

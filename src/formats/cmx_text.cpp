@@ -10,7 +10,8 @@ std::int32_t LineEndModeOf(std::string_view bytes) {
   if (bytes.empty()) return LineEndNone;
   switch (bytes.back()) {
     case '\n': return LineEndStandard;
-    case '\r': case '0': return LineEndCr;
+    case '\r':
+    case '0': return LineEndCr;
     default: return LineEndNone;
   }
 }

@@ -115,8 +115,7 @@ bool BmpWriter(Program& p, const BmpEntry& entry, const std::string& destination
       // is not loaded is not saved.
       return p.St.Buffers.TextureDataPresent &&
              p.Os.WriteNewFile(destination, p.St.Buffers.TextureData) == FileResult::Ok;
-    default:
-      return false;
+    default: return false;
   }
 }
 

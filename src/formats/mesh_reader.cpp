@@ -23,8 +23,8 @@ bool ReadMemoryString(std::string_view data, std::size_t& pos, std::string& out)
   if (pos >= data.size()) return false;
   const int length = static_cast<signed char>(data[pos++]);
   if (length < 0) return false;
-  const std::size_t available = std::min<std::size_t>(static_cast<std::size_t>(length),
-                                                       data.size() - pos);
+  const std::size_t available =
+      std::min<std::size_t>(static_cast<std::size_t>(length), data.size() - pos);
   const std::string_view text = data.substr(pos, available);
   out.assign(text.substr(0, text.find('\0')));
   pos += available;
@@ -138,8 +138,7 @@ ReadStatus LoadMeshHeader(Program& p, const SknEntry& entry) {
     case SourceFarBinary:
       if (LoadMeshMember(p, entry) != ReadStatus::Ok) return ReadStatus::CannotOpen;
       return ReadBinaryMeshHeader(b.MeshData, b.MeshHeaderLines, b.MeshReadPosition);
-    default:
-      return ReadStatus::CannotOpen;
+    default: return ReadStatus::CannotOpen;
   }
 }
 

@@ -47,8 +47,8 @@ std::string Row(std::string_view data, std::size_t pos, int section) {
     // Blend pairs are stored (first, second) and written second first.
     const int at = section == 3 ? 1 - i : i;
     const char* value = data.data() + pos + 4 * static_cast<std::size_t>(at);
-    row += section == 2 || section == 4 ? SknFloat(LittleFloat(value))
-                                        : Decimal(LittleInt32(value));
+    row +=
+        section == 2 || section == 4 ? SknFloat(LittleFloat(value)) : Decimal(LittleInt32(value));
     row += i + 1 < width ? " " : "\r\n";
   }
   return row;
@@ -103,8 +103,8 @@ bool WriteConverted(Program& p, std::string_view member, const std::string& dest
   bool started = false;
   return BmfToSkn(member, [&](std::string_view piece) {
     const std::string bytes(piece);
-    const FileResult r = started ? p.Os.AppendToFile(destination, bytes)
-                                 : p.Os.WriteNewFile(destination, bytes);
+    const FileResult r =
+        started ? p.Os.AppendToFile(destination, bytes) : p.Os.WriteNewFile(destination, bytes);
     started = true;
     return r == FileResult::Ok;
   });
@@ -121,10 +121,8 @@ bool SknWriter(Program& p, const SknEntry& entry, const std::string& destination
     }
     case SourceFarText:
       return b.MeshDataPresent && p.Os.WriteNewFile(destination, b.MeshData) == FileResult::Ok;
-    case SourceFarBinary:
-      return b.MeshDataPresent && WriteConverted(p, b.MeshData, destination);
-    default:
-      return false;
+    case SourceFarBinary: return b.MeshDataPresent && WriteConverted(p, b.MeshData, destination);
+    default: return false;
   }
 }
 

@@ -26,9 +26,8 @@ std::int32_t LeadingNumber(std::string_view line) {
     value = std::min(value * 10 + (line[i] - '0'), limit);
   }
   if (negative) value = -value;
-  return static_cast<std::int32_t>(
-      std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                               std::numeric_limits<std::int32_t>::max()));
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+      value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 bool ChunkedLines::Fill() {

@@ -5,10 +5,11 @@
 
 namespace pelagrim {
 
-const char* const AboutAddressText = "www.pelagrim.example";
-const char* const AboutAddressTarget = "http://www.pelagrim.example/";
-
 namespace {
+
+/// The project's web address shown in the AboutWindow, and where its link leads.
+constexpr const char* AboutAddressText = "www.pelagrim.example";
+constexpr const char* AboutAddressTarget = "http://www.pelagrim.example/";
 
 enum AboutControlId {
   AboutNameLabel = 101,

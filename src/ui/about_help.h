@@ -5,10 +5,6 @@
 
 namespace pelagrim {
 
-/// The project's web address shown in the AboutWindow, and where its link leads.
-extern const char* const AboutAddressText;
-extern const char* const AboutAddressTarget;
-
 /// Builds the AboutWindow's pictures, text lines, link and OK button.
 void BuildAboutWindow(Program& p);
 void ShowAbout(Program& p);

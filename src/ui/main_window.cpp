@@ -17,7 +17,7 @@ const char* const ListSelectorEntries[6] = {
 namespace {
 
 /// Frame and title of each window, in the order of creation.
-struct FrameSpec {
+struct WindowFrame {
   int Id;
   const char* Title;
   bool VersionInTitle;  // VersionText follows Title
@@ -26,7 +26,7 @@ struct FrameSpec {
   bool Owned;
 };
 
-constexpr FrameSpec Frames[] = {
+constexpr WindowFrame Frames[] = {
     {MainWindow, " Pelagrim ", true, true, true, false},
     {AboutWindow, "Pelagrim ", true, false, false, true},
     {BmpWindow, "", false, false, false, true},
@@ -84,7 +84,7 @@ WindowPlace PlaceOf(Program& p, int window) {
   }
 }
 
-void CreateWindow(Program& p, const FrameSpec& frame) {
+void CreateWindow(Program& p, const WindowFrame& frame) {
   const WindowPlace place = PlaceOf(p, frame.Id);
   WindowSpec spec;
   spec.Id = frame.Id;
@@ -175,7 +175,7 @@ void BuildViewerWindows(Program& p) {
 void CreateWindows(Program& p, WindowObserver& callback) {
   p.St.MinTrackWidth = 2 * p.St.FrameWidth + 470;
   p.St.MinTrackHeight = 250;
-  for (const FrameSpec& frame : Frames) {
+  for (const WindowFrame& frame : Frames) {
     CreateWindow(p, frame);
     if (frame.Id == AboutWindow) p.Os.SetWindowObserver(&callback);
   }

@@ -97,5 +97,20 @@ TEST_F(GameFolderTest, SaveFolderInsideTheGameIsRefusedUntilAnotherIsChosen) {
   EXPECT_EQ(ChooseSaveFolder(p, "a.bmp", ""), "");
 }
 
+TEST_F(GameFolderTest, SaveFolderInsideAGameNotCalledTheSimsIsRefusedToo) {
+  Program& p = Prepared("");
+  p.St.GameFolder = "D:\\Games\\Sims\\";
+  Queue(AnswerKind::Folder, false, "d:\\games\\sims\\GameData\\Skins\\");
+  Queue(AnswerKind::Folder, false, "D:\\Games\\Sims");
+  Queue(AnswerKind::Folder, false, "D:\\Games\\Sims skins\\");
+  EXPECT_EQ(ChooseSaveFolder(p, "a.bmp", ""), "D:\\Games\\Sims skins\\");
+  std::size_t refusals = 0;
+  for (std::size_t at = Said.str().find("Files can't be saved"); at != std::string::npos;
+       at = Said.str().find("Files can't be saved", at + 1)) {
+    ++refusals;
+  }
+  EXPECT_EQ(refusals, 2u) << Said.str();
+}
+
 }  // namespace
 }  // namespace pelagrim

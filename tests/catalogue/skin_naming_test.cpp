@@ -45,11 +45,11 @@ TEST(SkinNaming, VerdictsOnNames) {
       {"xskin-suitcase.skn", Rule::Mesh, X},
       {"xskin-effects.skn", Rule::Mesh, X},
       {"xskin-adult-x.skn", Rule::Mesh, X},
-      {"xskin-B003FAFit_01-PELVIS-HAND.skn", Rule::Mesh, O},    // no BODY
-      {"xskin-B003FAFi_01-PELVIS-BODY.skn", Rule::Mesh, O},     // "_" at 9
-      {"xskin-B003FAFit__01-PELVIS-BODY.skn", Rule::Mesh, P},   // first "_" from 9 at 10
-      {"xskin-C001MAx_name-HEAD-HEAD.skn", Rule::Mesh, O},      // "_" at 8
-      {"xskin-C001MA_name-HEAD.skn", Rule::Mesh, O},            // no HEAD-HEAD
+      {"xskin-B003FAFit_01-PELVIS-HAND.skn", Rule::Mesh, O},   // no BODY
+      {"xskin-B003FAFi_01-PELVIS-BODY.skn", Rule::Mesh, O},    // "_" at 9
+      {"xskin-B003FAFit__01-PELVIS-BODY.skn", Rule::Mesh, P},  // first "_" from 9 at 10
+      {"xskin-C001MAx_name-HEAD-HEAD.skn", Rule::Mesh, O},     // "_" at 8
+      {"xskin-C001MA_name-HEAD.skn", Rule::Mesh, O},           // no HEAD-HEAD
       {"xskin-l_hand-hand.skn", Rule::Mesh, O},
       {"B003FAFitLgt_01.bmp", Rule::Texture, P},
       {"C001MALgt_name.bmp", Rule::Texture, P},
@@ -58,7 +58,9 @@ TEST(SkinNaming, VerdictsOnNames) {
       {"adult-anything.bmp", Rule::Texture, O},
       {"b001mcchdlgt_z.bmp", Rule::Texture, P},
       {"B001QQchdlgt_z.bmp", Rule::Texture, O},
-      {"\xe3" "001fafitlgt_01.bmp", Rule::Texture, O},  // an accented letter is no type letter
+      {"\xe3"
+       "001fafitlgt_01.bmp",
+       Rule::Texture, O},  // an accented letter is no type letter
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Apply(c.rule, c.name), c.verdict) << c.name;
@@ -106,12 +108,12 @@ TEST(SkinNaming, TextureKeyWithUnisexChildFallback) {
     bool used;
   } cases[] = {
       {"b001fafatlgt_x.bmp", true},
-      {"c001fa_y.bmp", true},          // heads compare on 6 characters
-      {"b002mcchdlgt_z.bmp", true},    // no B002MCCHD: the unisex B002UCCHD
+      {"c001fa_y.bmp", true},        // heads compare on 6 characters
+      {"b002mcchdlgt_z.bmp", true},  // no B002MCCHD: the unisex B002UCCHD
       {"b002fcchdlgt_z.bmp", true},
-      {"b003mcchdlgt_z.bmp", false},   // B003UCCHD is not there either
-      {"b001mafatlgt_x.bmp", false},   // not a child: no fallback
-      {"c002ucchd_x.bmp", false},      // heads never fall back
+      {"b003mcchdlgt_z.bmp", false},  // B003UCCHD is not there either
+      {"b001mafatlgt_x.bmp", false},  // not a child: no fallback
+      {"c002ucchd_x.bmp", false},     // heads never fall back
   };
   for (const auto& c : cases) EXPECT_EQ(TextureKeyUsed(c.texture, has), c.used) << c.texture;
   EXPECT_FALSE(TextureKey("BCHD1MA_x.bmp").Child);  // "CHD" before position 5

@@ -50,7 +50,8 @@ TEST(BcfDecoder, BrokenMembersGiveReadError) {
     const char* what;
     std::string member;
   } cases[] = {
-      {"first bone name length 200", header + "\xc8" "bone"},
+      {"first bone name length 200", header + "\xc8"
+                                              "bone"},
       {"suit name length 200", std::string(8, '\0') + "\xc8" + std::string(300, 'n')},
       {"skin count 200", std::string(8, '\0') + "\1s" + std::string(8, '\0') + "\xc8"},
       {"empty", ""},

@@ -13,8 +13,9 @@ using samplegame::RawFarEntry;
 
 std::vector<FarMember> Walk(const std::string& archive, ReadStatus expected) {
   std::vector<FarMember> members;
-  EXPECT_EQ(WalkFarDirectory(MemoryBytes(archive), [&](const FarMember& m) { members.push_back(m); }),
-            expected);
+  EXPECT_EQ(
+      WalkFarDirectory(MemoryBytes(archive), [&](const FarMember& m) { members.push_back(m); }),
+      expected);
   return members;
 }
 
@@ -54,8 +55,10 @@ TEST(FarArchive, DamagedDirectoriesStopInsideTheFile) {
       {"negative directory offset", samplegame::RawFarArchive("abc", 1, {good}, -4), 0},
       {"negative count", samplegame::RawFarArchive("abc", -1, {good}), 0},
       {"count beyond the entries", samplegame::RawFarArchive("abc", kMax, {good, good}), 2},
-      {"negative name length", samplegame::RawFarArchive("abc", 2, {RawFarEntry{3, 3, 16, -5, ""}, good}), 0},
-      {"name past the end", samplegame::RawFarArchive("abc", 1, {RawFarEntry{3, 3, 16, kMax, "a"}}), 0},
+      {"negative name length",
+       samplegame::RawFarArchive("abc", 2, {RawFarEntry{3, 3, 16, -5, ""}, good}), 0},
+      {"name past the end", samplegame::RawFarArchive("abc", 1, {RawFarEntry{3, 3, 16, kMax, "a"}}),
+       0},
       {"entry cut short", samplegame::RawFarArchive("abc", 2, {good}) + "\1\0\0", 1},
   };
   for (const auto& c : cases) {
@@ -73,9 +76,9 @@ TEST(FarArchive, MemberReadsStayInsideTheArchive) {
     std::int32_t offset, size;
     ReadStatus status;
   } cases[] = {
-      {16, 10, ReadStatus::Ok},       {size, 0, ReadStatus::Ok},
+      {16, 10, ReadStatus::Ok},           {size, 0, ReadStatus::Ok},
       {size - 4, 5, ReadStatus::Damaged}, {size + 1, 0, ReadStatus::Damaged},
-      {-1, 4, ReadStatus::Damaged},   {16, -4, ReadStatus::Damaged},
+      {-1, 4, ReadStatus::Damaged},       {16, -4, ReadStatus::Damaged},
       {kMax - 2, 8, ReadStatus::Damaged}, {16, kMax, ReadStatus::Damaged},
   };
   for (const auto& c : cases) {

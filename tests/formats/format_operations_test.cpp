@@ -53,7 +53,8 @@ TEST(FormatOperations, CmxTextReaderAndWriter) {
   EXPECT_EQ(h.P.St.Buffers.CmxLines, (Lines{"//c", "version 300", "0"}));
 
   EXPECT_FALSE(CmxTextReader(h.P, "C:\\GameData\\Skins\\missing.cmx"));
-  EXPECT_EQ(h.Said.str(), "message \"Pelagrim\" icon=0 \"can't read C:\\GameData\\Skins\\missing.cmx\"\n");
+  EXPECT_EQ(h.Said.str(),
+            "message \"Pelagrim\" icon=0 \"can't read C:\\GameData\\Skins\\missing.cmx\"\n");
   EXPECT_EQ(h.P.St.Buffers.CmxLines.size(), 3u);
   EXPECT_EQ(h.P.St.Buffers.LineEndMode, LineEndCr);
 
@@ -141,7 +142,9 @@ TEST(FormatOperations, LargeBinaryMeshesAreWrittenInPieces) {
   HostProgram h;
   h.Os.MakeFolders("C:\\out\\");
   samplegame::Mesh mesh = samplegame::SampleMesh("xskin-big-PELVIS-BODY", "big", {"PELVIS"}, 1);
-  for (int i = 0; i < 5000; ++i) mesh.Vertices.push_back({1e30f, -2.5f, 0.125f, 3.0f, 4.0f, -i * 1.0f});
+  for (int i = 0; i < 5000; ++i) {
+    mesh.Vertices.push_back({1e30f, -2.5f, 0.125f, 3.0f, 4.0f, -i * 1.0f});
+  }
   const std::string bmf = samplegame::BmfMesh(mesh);
   h.Disk.Write("Big.far", samplegame::FarArchive({{"xskin-big-PELVIS-BODY.bmf", bmf}}));
   SknEntry e;

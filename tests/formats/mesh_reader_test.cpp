@@ -31,8 +31,14 @@ TEST(MeshReader, MemoryStrings) {
       {"plain", std::string("\3abcX", 5), true, "abc", 4},
       {"zero byte ends it early", std::string("\4a\0bcX", 6), true, "a", 5},
       {"empty", std::string("\0X", 2), true, "", 1},
-      {"length 200", "\xc8" "abc", false, "", 1},
-      {"past the end", "\x7f" "abc", false, "abc", 4},
+      {"length 200",
+       "\xc8"
+       "abc",
+       false, "", 1},
+      {"past the end",
+       "\x7f"
+       "abc",
+       false, "abc", 4},
       {"nothing left", "", false, "", 0},
   };
   for (const auto& c : cases) {
@@ -52,13 +58,19 @@ TEST(MeshReader, TextHeaders) {
     ReadStatus status;
     Lines lines;
   } cases[] = {
-      {"two bones", "mesh\r\ntex\r\n2\r\nPELVIS\r\nSPINE\r\n6\r\n", ReadStatus::Ok,
+      {"two bones",
+       "mesh\r\ntex\r\n2\r\nPELVIS\r\nSPINE\r\n6\r\n",
+       ReadStatus::Ok,
        {"mesh", "tex", "2", "PELVIS", "SPINE"}},
       {"no bones", "mesh\r\ntex\r\n0\r\n1\r\n", ReadStatus::Ok, {"mesh", "tex", "0"}},
       {"negative count", "mesh\r\ntex\r\n-4\r\n", ReadStatus::Ok, {"mesh", "tex", "-4"}},
-      {"last line without LF", "mesh\r\ntex\r\n1\r\nPELVIS", ReadStatus::Ok,
+      {"last line without LF",
+       "mesh\r\ntex\r\n1\r\nPELVIS",
+       ReadStatus::Ok,
        {"mesh", "tex", "1", "PELVIS"}},
-      {"count beyond the data", "mesh\r\ntex\r\n2147483647\r\nA\r\n", ReadStatus::Damaged,
+      {"count beyond the data",
+       "mesh\r\ntex\r\n2147483647\r\nA\r\n",
+       ReadStatus::Damaged,
        {"mesh", "tex", "2147483647", "A"}},
       {"cut short", "mesh\r\n", ReadStatus::Damaged, {"mesh"}},
   };

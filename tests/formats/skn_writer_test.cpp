@@ -36,10 +36,10 @@ TEST(SknWriter, ConvertsABinaryMesh) {
   std::string text;
   ASSERT_TRUE(BmfToSkn(samplegame::BmfMesh(SmallMesh()), text));
   EXPECT_EQ(SplitCrLf(text),
-            (std::vector<std::string>{"xskin-b003fafit_01-PELVIS-BODY", "B003FAFitLgt_01", "0",
-                                      "1", "0 1 2", "1", "0 0 3 -1 0", "1", "0.500000 -0.250000",
-                                      "1", "3 7", "1",
-                                      "0.500000 1.000000 -2.000000 0.000000 0.000000 123456.750000"}));
+            (std::vector<std::string>{
+                "xskin-b003fafit_01-PELVIS-BODY", "B003FAFitLgt_01", "0", "1", "0 1 2", "1",
+                "0 0 3 -1 0", "1", "0.500000 -0.250000", "1", "3 7", "1",
+                "0.500000 1.000000 -2.000000 0.000000 0.000000 123456.750000"}));
 }
 
 TEST(SknWriter, ConversionMatchesAnIndependentlyWrittenSkn) {
@@ -52,7 +52,7 @@ TEST(SknWriter, ConversionMatchesAnIndependentlyWrittenSkn) {
 TEST(SknWriter, CountsOfZeroOrLessWriteNoRows) {
   std::string data = "\1m\1t";
   for (std::int32_t count : {0, -1, -5, 0, -2147483647 - 1, 0}) {
-    for (int i = 0; i < 4; ++i) data += static_cast<char>((static_cast<std::uint32_t>(count) >> (8 * i)) & 0xFF);
+    samplegame::AppendLittle32(data, count);
   }
   std::string text;
   ASSERT_TRUE(BmfToSkn(data, text));

@@ -17,8 +17,9 @@ class SaveShownRowsTest : public HeadlessProgramTest {
     main.Shown = true;
     Os().NewWindow(main);
     Os().NewControl(MainWindow, ControlSpec{.Id = ListSelector, .Kind = ControlKind::Selector});
-    Os().NewControl(MainWindow, ControlSpec{.Id = CheckResultsView, .Kind = ControlKind::ListView});
-    Os().NewControl(MainWindow, ControlSpec{.Id = SearchResultsView, .Kind = ControlKind::ListView});
+    for (int view : {CheckResultsView, SearchResultsView}) {
+      Os().NewControl(MainWindow, ControlSpec{.Id = view, .Kind = ControlKind::ListView});
+    }
     P().St.DateText = "Sept 17";
     P().St.StartDate.Year = 2026;
   }

@@ -73,7 +73,9 @@ std::string BaseName(const std::string& name) {
 
 /// The texture rules of the bad texture check, for verifying the fixtures.
 std::string BmpVerdict(const std::string& bytes) {
-  auto u8 = [&](std::size_t at) { return at < bytes.size() ? static_cast<unsigned char>(bytes[at]) : 0; };
+  auto u8 = [&](std::size_t at) {
+    return at < bytes.size() ? static_cast<unsigned char>(bytes[at]) : 0;
+  };
   auto i32 = [&](std::size_t at) {
     return static_cast<std::int32_t>(u8(at) | u8(at + 1) << 8 | u8(at + 2) << 16 |
                                      static_cast<std::uint32_t>(u8(at + 3)) << 24);
@@ -88,7 +90,7 @@ std::string BmpVerdict(const std::string& bytes) {
 }
 
 struct ReadBack {
-  std::map<std::string, std::string> Loose;  // relative path -> bytes
+  std::map<std::string, std::string> Loose;    // relative path -> bytes
   std::map<std::string, std::string> Members;  // archive + "|" + member name -> bytes
 };
 
@@ -134,9 +136,11 @@ TEST(SampleGame, StandardTreeReadsBackWhole) {
   for (const samplegame::WrittenFile& f : manifest.Files) archived += f.Members.size();
   EXPECT_EQ(r.Members.size(), archived) << "every member lies inside its archive";
 
-  const std::map<std::string, std::int32_t> lineEndFaults = {
-      {"B110FACro_01", LineEndCr}, {"B111FAUnt_01", LineEndCr}, {"B112FALfu_01", LineEndCr},
-      {"B113FASpc_01", LineEndNone}, {"B180FACro_01", LineEndCr}};
+  const std::map<std::string, std::int32_t> lineEndFaults = {{"B110FACro_01", LineEndCr},
+                                                             {"B111FAUnt_01", LineEndCr},
+                                                             {"B112FALfu_01", LineEndCr},
+                                                             {"B113FASpc_01", LineEndNone},
+                                                             {"B180FACro_01", LineEndCr}};
   std::map<std::string, std::string> bmpVerdicts;
   for (const auto& [path, bytes] : r.Loose) {
     const std::string ext = Extension(path);
@@ -173,14 +177,19 @@ TEST(SampleGame, StandardTreeReadsBackWhole) {
       bmpVerdicts[std::string(FileNamePart(key.substr(key.find('|') + 1)))] = BmpVerdict(bytes);
     }
   }
-  const std::map<std::string, std::string> badTextures = {
-      {"B140MAFitLgt_24.bmp", "bits "},         {"B141MAFitLgt_w100.bmp", "width "},
-      {"B142MAFitLgt_100.bmp", "width height "}, {"B143MAFitLgt_top.bmp", "height "},
-      {"B144MAFitLgt_os2.bmp", "os2"},          {"B146MAFitLgt_tiny.bmp", "os2"},
-      {"B147MAFitLgt_24.bmp", "bits "},         {"B148MAFitLgt_os2.bmp", "os2"},
-      {"B149MAFitLgt_top.bmp", "height "},      {"B150MAFitLgt_24.bmp", "bits "},
-      {"B151MAFitLgt_w48.bmp", "width "},       {"B181MAFitLgt_ro.bmp", "bits "},
-      {"hat.bmp", "ok"}};
+  const std::map<std::string, std::string> badTextures = {{"B140MAFitLgt_24.bmp", "bits "},
+                                                          {"B141MAFitLgt_w100.bmp", "width "},
+                                                          {"B142MAFitLgt_100.bmp", "width height "},
+                                                          {"B143MAFitLgt_top.bmp", "height "},
+                                                          {"B144MAFitLgt_os2.bmp", "os2"},
+                                                          {"B146MAFitLgt_tiny.bmp", "os2"},
+                                                          {"B147MAFitLgt_24.bmp", "bits "},
+                                                          {"B148MAFitLgt_os2.bmp", "os2"},
+                                                          {"B149MAFitLgt_top.bmp", "height "},
+                                                          {"B150MAFitLgt_24.bmp", "bits "},
+                                                          {"B151MAFitLgt_w48.bmp", "width "},
+                                                          {"B181MAFitLgt_ro.bmp", "bits "},
+                                                          {"hat.bmp", "ok"}};
   for (const auto& [name, verdict] : bmpVerdicts) {
     const auto bad = badTextures.find(name);
     EXPECT_EQ(verdict, bad == badTextures.end() ? "ok" : bad->second) << name;
@@ -198,7 +207,8 @@ TEST(SampleGame, MarksReadOnlyFilesAndWritesLights) {
     readOnly += f.ReadOnly;
   }
   EXPECT_GE(readOnly, 3);
-  EXPECT_EQ(ReadHost(HostPath(dir.Path(), "GameData\\Lights\\ambient.txt")), "100\r\n100\r\n100\r\n");
+  EXPECT_EQ(ReadHost(HostPath(dir.Path(), "GameData\\Lights\\ambient.txt")),
+            "100\r\n100\r\n100\r\n");
   EXPECT_EQ(ReadHost(HostPath(dir.Path(), "GameData\\Lights\\stdlight.lgt")).size(), 84u);
 
   TempFolder dark;
@@ -231,12 +241,18 @@ TEST(SampleGame, HostileFilesAreReadWithoutLeavingTheirBytes) {
   TempFolder dir;
   const samplegame::Manifest manifest = Build(dir.Path(), "hostile");
   const std::map<std::string, ReadStatus> archives = {
-      {"Traversal.far", ReadStatus::Ok},         {"DirCount.far", ReadStatus::Damaged},
-      {"DirNegativeCount.far", ReadStatus::Damaged}, {"DirOffsetPast.far", ReadStatus::Damaged},
-      {"DirOffsetNegative.far", ReadStatus::Damaged}, {"Offsets.far", ReadStatus::Ok},
-      {"NameNegative.far", ReadStatus::Damaged}, {"NameHuge.far", ReadStatus::Damaged},
-      {"Short.far", ReadStatus::Damaged},        {"Zero.far", ReadStatus::Damaged},
-      {"Meshes.far", ReadStatus::Ok},            {"Descriptions.far", ReadStatus::Ok}};
+      {"Traversal.far", ReadStatus::Ok},
+      {"DirCount.far", ReadStatus::Damaged},
+      {"DirNegativeCount.far", ReadStatus::Damaged},
+      {"DirOffsetPast.far", ReadStatus::Damaged},
+      {"DirOffsetNegative.far", ReadStatus::Damaged},
+      {"Offsets.far", ReadStatus::Ok},
+      {"NameNegative.far", ReadStatus::Damaged},
+      {"NameHuge.far", ReadStatus::Damaged},
+      {"Short.far", ReadStatus::Damaged},
+      {"Zero.far", ReadStatus::Damaged},
+      {"Meshes.far", ReadStatus::Ok},
+      {"Descriptions.far", ReadStatus::Ok}};
   int seen = 0, outside = 0;
   for (const samplegame::WrittenFile& f : manifest.Files) {
     const auto expected = archives.find(std::string(FileNamePart(f.Path)));
@@ -244,20 +260,22 @@ TEST(SampleGame, HostileFilesAreReadWithoutLeavingTheirBytes) {
     ++seen;
     const std::string bytes = ReadHost(HostPath(dir.Path(), f.Path));
     const ByteReader in = MemoryBytes(bytes);
-    EXPECT_EQ(WalkFarDirectory(in, [&](const FarMember& m) {
-                std::string member;
-                if (ReadFarMember(in, m.Offset, m.Size, member) != ReadStatus::Ok) {
-                  ++outside;
-                  return;
-                }
-                std::string text;
-                std::vector<std::string> lines;
-                if (Extension(m.Name) == "bmf") BmfToSkn(member, text);
-                if (Extension(m.Name) == "skn") ReadTextMeshHeader(member, lines);
-                if (Extension(m.Name) == "bcf") DecodeBcf(member, "x.far");
-                EXPECT_LE(text.size(), 16 * member.size() + 64) << m.Name;
-              }),
-              expected->second)
+    EXPECT_EQ(
+        WalkFarDirectory(in,
+                         [&](const FarMember& m) {
+                           std::string member;
+                           if (ReadFarMember(in, m.Offset, m.Size, member) != ReadStatus::Ok) {
+                             ++outside;
+                             return;
+                           }
+                           std::string text;
+                           std::vector<std::string> lines;
+                           if (Extension(m.Name) == "bmf") BmfToSkn(member, text);
+                           if (Extension(m.Name) == "skn") ReadTextMeshHeader(member, lines);
+                           if (Extension(m.Name) == "bcf") DecodeBcf(member, "x.far");
+                           EXPECT_LE(text.size(), 16 * member.size() + 64) << m.Name;
+                         }),
+        expected->second)
         << f.Path;
   }
   EXPECT_EQ(seen, static_cast<int>(archives.size()));
@@ -336,19 +354,30 @@ TEST(SampleGame, ProgramSurvivesHostileFiles) {
   // Members outside their archive fail to load and are not saved; binary meshes whose counts
   // outrun their data load in part and are not saved; text meshes load in
   // part and are saved as they are; a description of over 1 MB is refused.
-  const std::set<std::string> expected = {
-      "B905MAFitLgt_past.bmp load", "B905MAFitLgt_past.bmp save", "B905MAFitLgt_wrap.bmp load",
-      "B905MAFitLgt_wrap.bmp save", "B905MAFit_01.cmx.bcf decode",
-      "xskin-b905mafit_01-PELVIS-BODY.bmf header", "xskin-b905mafit_01-PELVIS-BODY.bmf save",
-      "xskin-b905mafit_01-PELVIS-BODY.skn header", "xskin-b905mafit_01-PELVIS-BODY.skn save",
-      "xskin-b910mahos_01-PELVIS-BODY.bmf save", "xskin-b911mahos_01-PELVIS-BODY.bmf save",
-      "xskin-b912mahos_01-PELVIS-BODY.bmf save", "xskin-b914mahos_01-PELVIS-BODY.bmf header",
-      "xskin-b914mahos_01-PELVIS-BODY.bmf save", "xskin-b915mahos_01-PELVIS-BODY.bmf header",
-      "xskin-b915mahos_01-PELVIS-BODY.bmf save", "xskin-b916mahos_01-PELVIS-BODY.bmf header",
-      "xskin-b916mahos_01-PELVIS-BODY.bmf save", "xskin-b918mahos_01-PELVIS-BODY.skn header",
-      "xskin-b919mahos_01-PELVIS-BODY.skn header", "xskin-b920mahos_01-PELVIS-BODY.skn header",
-      "xskin-b921mahos_01-PELVIS-BODY.skn header", "xskin-b922mahos_01-PELVIS-BODY.skn header",
-      "B952MAHug_01.cmx read"};
+  const std::set<std::string> expected = {"B905MAFitLgt_past.bmp load",
+                                          "B905MAFitLgt_past.bmp save",
+                                          "B905MAFitLgt_wrap.bmp load",
+                                          "B905MAFitLgt_wrap.bmp save",
+                                          "B905MAFit_01.cmx.bcf decode",
+                                          "xskin-b905mafit_01-PELVIS-BODY.bmf header",
+                                          "xskin-b905mafit_01-PELVIS-BODY.bmf save",
+                                          "xskin-b905mafit_01-PELVIS-BODY.skn header",
+                                          "xskin-b905mafit_01-PELVIS-BODY.skn save",
+                                          "xskin-b910mahos_01-PELVIS-BODY.bmf save",
+                                          "xskin-b911mahos_01-PELVIS-BODY.bmf save",
+                                          "xskin-b912mahos_01-PELVIS-BODY.bmf save",
+                                          "xskin-b914mahos_01-PELVIS-BODY.bmf header",
+                                          "xskin-b914mahos_01-PELVIS-BODY.bmf save",
+                                          "xskin-b915mahos_01-PELVIS-BODY.bmf header",
+                                          "xskin-b915mahos_01-PELVIS-BODY.bmf save",
+                                          "xskin-b916mahos_01-PELVIS-BODY.bmf header",
+                                          "xskin-b916mahos_01-PELVIS-BODY.bmf save",
+                                          "xskin-b918mahos_01-PELVIS-BODY.skn header",
+                                          "xskin-b919mahos_01-PELVIS-BODY.skn header",
+                                          "xskin-b920mahos_01-PELVIS-BODY.skn header",
+                                          "xskin-b921mahos_01-PELVIS-BODY.skn header",
+                                          "xskin-b922mahos_01-PELVIS-BODY.skn header",
+                                          "B952MAHug_01.cmx read"};
   EXPECT_EQ(ReadThroughPlatform(h, manifest), expected);
   EXPECT_EQ(h.Said.str(),
             "message \"Pelagrim\" icon=0 \"can't read C:\\GameData\\Skins\\B952MAHug_01.cmx\"\n");

@@ -251,6 +251,8 @@ void CheckSmallControls(Platform& os) {
   os.SetSelectorEntry(3, 2, " Bad BMP files");
   Same(os.SelectedEntry(3), 2, "renaming the chosen entry keeps it chosen");
   Same(os.SelectorCount(3), 3, "selector count");
+  Same(os.SelectorEntryText(3, 2), std::string(" Bad BMP files"), "selector entry text");
+  Same(os.SelectorEntryText(3, 3), std::string(), "no entry past the end");
   int x = 0, y = 0, w = 0, h = 0;
   os.ControlRect(3, x, y, w, h);
   os.MoveControl(3, 150, y, w, h);

@@ -2,7 +2,8 @@
 // hundred archives) in a temporary folder, times the program's start-up up
 // to its first event on the headless platform, and times reading every file
 // of the same game with plain reads (the floor). Prints both and their ratio,
-// then the time of each catalogue-wide check beside its own floor.
+// then times searches over the game's catalogue and each catalogue-wide
+// check beside its own floor.
 //
 // usage: pelagrim-bench [FILES...]   (default: 25000 100000)
 
@@ -20,9 +21,10 @@
 #include <vector>
 
 #include "app/startup.h"
-#include "bench/check_phases.h"
+#include "check_phases.h"
 #include "platform/headless/script_runner.h"
 #include "samplegame/sample_game.h"
+#include "search_phase.h"
 
 namespace fs = std::filesystem;
 
@@ -128,6 +130,7 @@ bool Bench(std::uint64_t files) {
               exitCode, counters.c_str());
   std::printf("ratio:       %.2f wall, %.2f cpu\n\n", startUp.Wall / std::max(floor.Wall, 1e-9),
               startUp.Cpu / std::max(floor.Cpu, 1e-9));
+  BenchSearches((work / "game").string(), kRuns);
 
   const bool checked = pelagrim::BenchCheckPhases((work / "game").string(), kRuns);
 

@@ -2,7 +2,7 @@
 // of every texture through the platform; the floor of a check that works in
 // memory is one pass over the lists it reads, upper-casing every name.
 
-#include "bench/check_phases.h"
+#include "check_phases.h"
 
 #include <algorithm>
 #include <chrono>

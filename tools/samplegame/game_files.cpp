@@ -4,12 +4,15 @@
 #include <cstring>
 
 namespace samplegame {
-namespace {
 
-void PutInt32(std::string& out, std::int32_t value) {
+void AppendLittle32(std::string& out, std::int32_t value) {
   const auto v = static_cast<std::uint32_t>(value);
   for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
 }
+
+namespace {
+
+void PutInt32(std::string& out, std::int32_t value) { AppendLittle32(out, value); }
 
 void PutInt16(std::string& out, std::int32_t value) {
   const auto v = static_cast<std::uint32_t>(value);
@@ -73,8 +76,13 @@ std::string RawFarArchive(const std::string& data, std::int32_t count,
 }
 
 std::vector<std::string> CmxLinesOf(const Suit& suit, const std::string& comment) {
-  std::vector<std::string> lines = {comment, "version 300", "0", "1", suit.Name,
-                                    std::to_string(suit.Type), std::to_string(suit.Unknown),
+  std::vector<std::string> lines = {comment,
+                                    "version 300",
+                                    "0",
+                                    "1",
+                                    suit.Name,
+                                    std::to_string(suit.Type),
+                                    std::to_string(suit.Unknown),
                                     std::to_string(suit.Skins.size())};
   for (const SuitSkin& skin : suit.Skins) {
     lines.push_back(skin.Bone);
@@ -158,22 +166,30 @@ Mesh SampleMesh(const std::string& name, const std::string& texture,
   return m;
 }
 
+namespace {
+
+/// A count, then every value of every row.
+template <typename Row, typename Put>
+void BinaryRows(std::string& out, const std::vector<Row>& rows, Put put) {
+  PutInt32(out, static_cast<std::int32_t>(rows.size()));
+  for (const Row& row : rows) {
+    for (auto v : row) put(out, v);
+  }
+}
+
+}  // namespace
+
 std::string BmfMesh(const Mesh& mesh) {
   std::string out;
   PutString(out, mesh.Name);
   PutString(out, mesh.Texture);
   PutInt32(out, static_cast<std::int32_t>(mesh.Bones.size()));
   for (const std::string& bone : mesh.Bones) PutString(out, bone);
-  PutInt32(out, static_cast<std::int32_t>(mesh.Faces.size()));
-  for (const auto& f : mesh.Faces) for (auto v : f) PutInt32(out, v);
-  PutInt32(out, static_cast<std::int32_t>(mesh.Bindings.size()));
-  for (const auto& b : mesh.Bindings) for (auto v : b) PutInt32(out, v);
-  PutInt32(out, static_cast<std::int32_t>(mesh.TextureVertices.size()));
-  for (const auto& t : mesh.TextureVertices) for (auto v : t) PutFloat(out, v);
-  PutInt32(out, static_cast<std::int32_t>(mesh.Blends.size()));
-  for (const auto& b : mesh.Blends) for (auto v : b) PutInt32(out, v);
-  PutInt32(out, static_cast<std::int32_t>(mesh.Vertices.size()));
-  for (const auto& v6 : mesh.Vertices) for (auto v : v6) PutFloat(out, v);
+  BinaryRows(out, mesh.Faces, PutInt32);
+  BinaryRows(out, mesh.Bindings, PutInt32);
+  BinaryRows(out, mesh.TextureVertices, PutFloat);
+  BinaryRows(out, mesh.Blends, PutInt32);
+  BinaryRows(out, mesh.Vertices, PutFloat);
   return out;
 }
 

@@ -10,10 +10,13 @@
 
 namespace samplegame {
 
+/// A 32-bit value, little-endian, as every binary format of the game stores it.
+void AppendLittle32(std::string& out, std::int32_t value);
+
 // ---------------------------------------------------------------- FAR
 
 struct FarMemberBytes {
-  std::string Name;   // may carry a folder part ("Skins\...")
+  std::string Name;  // may carry a folder part ("Skins\...")
   std::string Bytes;
 };
 
@@ -48,7 +51,7 @@ struct SuitSkin {
 
 struct Suit {
   std::string Name;
-  std::int32_t Type = 0;      // suit values, written "0" by the decoder
+  std::int32_t Type = 0;  // suit values, written "0" by the decoder
   std::int32_t Unknown = 0;
   std::vector<SuitSkin> Skins;
 };
@@ -105,8 +108,8 @@ struct Bitmap {
   std::int32_t Height = 32;  // negative: rows stored top-down
   int BitsPerPixel = 8;      // 8 or 24
   BitmapKind Kind = BitmapKind::Windows;
-  int Colours = 16;          // palette entries of an 8-bit picture
-  int Seed = 0;              // pattern
+  int Colours = 16;  // palette entries of an 8-bit picture
+  int Seed = 0;      // pattern
 };
 std::string BmpImage(const Bitmap& bitmap);
 

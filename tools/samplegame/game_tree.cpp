@@ -29,7 +29,10 @@ bool GameTree::WriteHost(const std::string& path, const std::string& bytes, bool
   const fs::path host(HostPath(path));
   std::error_code ec;
   fs::create_directories(host.parent_path(), ec);
-  if (fs::exists(host, ec)) fs::permissions(host, fs::perms::owner_write, fs::perm_options::add, ec);
+  // A read-only file from an earlier run is replaced all the same.
+  if (fs::exists(host, ec)) {
+    fs::permissions(host, fs::perms::owner_write, fs::perm_options::add, ec);
+  }
   std::ofstream out(host, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   out.close();

@@ -14,7 +14,7 @@
 namespace samplegame {
 
 struct WrittenFile {
-  std::string Path;                  // relative, with backslashes
+  std::string Path;  // relative, with backslashes
   std::uint64_t Bytes = 0;
   bool ReadOnly = false;
   std::vector<std::string> Members;  // archives: member names in directory order

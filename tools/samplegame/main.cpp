@@ -13,12 +13,13 @@ void Usage() {
   std::string presets, groups;
   for (const std::string& p : samplegame::PresetNames()) presets += " " + p;
   for (const std::string& g : samplegame::GroupNames()) groups += " " + g;
-  std::fprintf(stderr,
-               "usage: pelagrim-samplegame OUTDIR [--preset NAME] [--groups G,G,...] [--add G,...]\n"
-               "                           [--no-lights] [--hostile] [--size N]\n"
-               "                           [--members-per-archive N]\n"
-               "presets:%s\ngroups:%s\n",
-               presets.c_str(), groups.c_str());
+  std::fprintf(
+      stderr,
+      "usage: pelagrim-samplegame OUTDIR [--preset NAME] [--groups G,G,...] [--add G,...]\n"
+      "                           [--no-lights] [--hostile] [--size N]\n"
+      "                           [--members-per-archive N]\n"
+      "presets:%s\ngroups:%s\n",
+      presets.c_str(), groups.c_str());
 }
 
 bool ParseGroups(const std::string& list, std::set<samplegame::Group>& groups) {

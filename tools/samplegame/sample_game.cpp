@@ -24,7 +24,7 @@ constexpr GroupInfo kGroups[] = {
     {Group::ReadOnly, "readonly"},   {Group::HighBytes, "highbytes"},
     {Group::Lights, "lights"},       {Group::Hostile, "hostile"},
     {Group::Catalogue, "catalogue"}, {Group::Search, "search"},
-    {Group::TextureRules, "texturerules"},
+    {Group::Viewer, "viewer"},       {Group::TextureRules, "texturerules"},
 };
 
 std::set<Group> AllBut(std::initializer_list<Group> left) {
@@ -39,7 +39,8 @@ const struct {
   const char* Name;
   std::set<Group> Groups;
 } kPresets[] = {
-    {"standard", AllBut({Group::Hostile, Group::Catalogue, Group::Search, Group::TextureRules})},
+    {"standard", AllBut({Group::Hostile, Group::Catalogue, Group::Search, Group::Viewer,
+                         Group::TextureRules})},
     {"healthy", {Group::Healthy, Group::Lights}},
     {"empty", {}},
     {"folders", {Group::Folders, Group::Lights}},
@@ -49,12 +50,22 @@ const struct {
 /// Healthy sets, one in ten loose and the rest in archives of a fixed size,
 /// spread over the scanned folders, until the tree holds enough skin files.
 void AddFiller(GameTree& t, const Options& o) {
-  const std::vector<std::string> looseFolders = {
-      kSkins, kDeluxe + "Skins\\", kShared + "Skins\\", PackFolder(2) + "Skins\\",
-      PackFolder(5) + "SkinsBuy\\", PackFolder(6), PackFolder(7) + "Skins\\", kPack + "SkinsBuy\\"};
-  const std::vector<std::string> archiveFolders = {
-      kShared, PackFolder(3), PackFolder(4) + "SkinsBuy\\", PackFolder(5),
-      PackFolder(6) + "Skins\\", PackFolder(7), kPack + "Skins\\", kDeluxe + "SkinsBuy\\"};
+  const std::vector<std::string> looseFolders = {kSkins,
+                                                 kDeluxe + "Skins\\",
+                                                 kShared + "Skins\\",
+                                                 PackFolder(2) + "Skins\\",
+                                                 PackFolder(5) + "SkinsBuy\\",
+                                                 PackFolder(6),
+                                                 PackFolder(7) + "Skins\\",
+                                                 kPack + "SkinsBuy\\"};
+  const std::vector<std::string> archiveFolders = {kShared,
+                                                   PackFolder(3),
+                                                   PackFolder(4) + "SkinsBuy\\",
+                                                   PackFolder(5),
+                                                   PackFolder(6) + "Skins\\",
+                                                   PackFolder(7),
+                                                   kPack + "Skins\\",
+                                                   kDeluxe + "SkinsBuy\\"};
   const char* kDigits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
   const char* kBodies[] = {"Fit", "Fat", "Skn"};
   constexpr int kMaxSets = 20 * 36 * 36;  // names stay unique up to here
@@ -63,7 +74,8 @@ void AddFiller(GameTree& t, const Options& o) {
   int archives = 0, members = 0;
   for (int i = 0; i < kMaxSets && t.SkinFiles() + members < o.Size; ++i) {
     // The first character is a letter, so no filler name meets a fixed one.
-    const std::string id = {static_cast<char>('G' + i / 1296), kDigits[i / 36 % 36], kDigits[i % 36]};
+    const std::string id = {static_cast<char>('G' + i / 1296), kDigits[i / 36 % 36],
+                            kDigits[i % 36]};
     const std::string age = i % 2 ? "FA" : "MA";
     Place at;
     if (i % 10 == 0) {
@@ -142,7 +154,9 @@ bool BuildSampleGame(const std::string& outDir, const Options& options, Manifest
       {Group::Conflicts, AddConflicts}, {Group::Replacement, AddReplacement},
       {Group::ReadOnly, AddReadOnly},   {Group::HighBytes, AddHighBytes},
       {Group::Hostile, AddHostile},     {Group::Catalogue, AddCatalogue},
-      {Group::Search, AddSearch},       {Group::TextureRules, AddTextureRules},
+      {Group::Search, AddSearch},
+      {Group::Viewer, AddViewer},
+      {Group::TextureRules, AddTextureRules},
   };
   for (const auto& step : steps) {
     if (has(step.Id)) step.Add(t);

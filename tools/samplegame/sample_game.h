@@ -32,6 +32,7 @@ enum class Group {
   Hostile,      // damaged archives and members (directory counts, offsets, lengths)
   Catalogue,    // one file per cataloguing rule: names, line counts, members, duplicates
   Search,       // nude, hands and pet names for the clothing masks; suits of every texture family
+  Viewer,       // namesakes, picture sizes, skin sets to export, files to remove
   TextureRules, // OS/2 markers with and without Planes 1; archive names the texture checks skip
 };
 

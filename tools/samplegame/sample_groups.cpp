@@ -51,12 +51,13 @@ void AddHealthy(GameTree& t) {
   PutBodySet(t, Loose(kSkins), {"B003MCCHD", "01", {"Lgt"}, "", true, 3});
   // A unisex child body whose textures are named for boys and girls.
   PutDescription(t, Loose(kSkins), "B004UCCHD_01", BodySuit("B004UCCHD_01"));
-  PutMesh(t, Loose(kSkins), MeshName("B004UCCHD_01", "PELVIS-BODY"), "B004UCCHDLgt_01",
-          {"PELVIS"}, 4);
+  PutMesh(t, Loose(kSkins), MeshName("B004UCCHD_01", "PELVIS-BODY"), "B004UCCHDLgt_01", {"PELVIS"},
+          4);
   PutTexture(t, Loose(kSkins), "B004FCCHDLgt_01.bmp", 4);
   PutTexture(t, Loose(kSkins), "b004mcchdlgt_01.bmp", 5);
 
-  PutBodySet(t, InArchive(kSharedFar, "Skins\\", true), {"B002FAFat", "01", {"Lgt", "Drk"}, "", true, 6});
+  PutBodySet(t, InArchive(kSharedFar, "Skins\\", true),
+             {"B002FAFat", "01", {"Lgt", "Drk"}, "", true, 6});
   PutHeadSet(t, InArchive(kSharedFar, "Skins\\", true), {"C002FA", "formal", 7});
   PutBodySet(t, InArchive(kDeluxeFar), {"B005FASkn", "01", {"Lgt"}, "scarf005", true, 8});
   PutBodySet(t, InArchive(kPackFar, "", true), {"B020MAFit", "01", {"Lgt"}, "", true, 9});
@@ -97,7 +98,8 @@ void AddArchives(GameTree& t) {
   Put(t, at, "B031MAFit_01.bcf", BcfSuit(BodySuit("B031MAFit_01")));
   // A text mesh member with tabs and high bytes in its header lines.
   Put(t, at, "xskin-b031mafit_01-PELVIS-BODY.skn",
-      "xskin-b031mafit_01-PELVIS-BODY\t\r\nB031MAFit\xe9Lgt_01\r\n1\r\n\tPELVIS\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+      "xskin-b031mafit_01-PELVIS-BODY\t\r\nB031MAFit\xe9Lgt_01\r\n1\r\n\tPELVIS\r\n"
+      "0\r\n0\r\n0\r\n0\r\n0\r\n");
   PutTexture(t, at, "B031MAFitLgt_01.bmp", 3);
   // Ignored extensions.
   Put(t, at, "B030MAFitLgt_01.tga", std::string(18, '\0'));
@@ -139,7 +141,8 @@ void AddFolders(GameTree& t) {
   std::vector<std::string> folders = {kDeluxe, kShared, kPack};
   for (int n = 2; n <= 7; ++n) folders.push_back(PackFolder(n));
   for (const std::string& f : folders) {
-    for (const std::string& sub : {std::string(), std::string("Skins\\"), std::string("SkinsBuy\\")}) {
+    for (const std::string& sub :
+         {std::string(), std::string("Skins\\"), std::string("SkinsBuy\\")}) {
       PutTexture(t, Loose(f + sub), "folder_mark.bmp", 1);
     }
   }
@@ -182,11 +185,11 @@ void AddLineEnds(GameTree& t) {
     const char* lineEnd;
     const char* last;
   } files[] = {
-      {"B110FACro_01", "\r", "\r"},      // CR only: repaired
-      {"B111FAUnt_01", "\r\n", ""},      // no break after the final "0": repaired
-      {"B112FALfu_01", "\n", ""},        // LF only and unterminated: one line
-      {"B113FASpc_01", "\r\n", " "},     // ends in a blank: nothing read
-      {"B114FALfo_01", "\n", "\n"},      // LF only, terminated: fine
+      {"B110FACro_01", "\r", "\r"},   // CR only: repaired
+      {"B111FAUnt_01", "\r\n", ""},   // no break after the final "0": repaired
+      {"B112FALfu_01", "\n", ""},     // LF only and unterminated: one line
+      {"B113FASpc_01", "\r\n", " "},  // ends in a blank: nothing read
+      {"B114FALfo_01", "\n", "\n"},   // LF only, terminated: fine
   };
   for (const auto& f : files) {
     t.File(kSkins + f.base + ".cmx", CmxText(BodySuit(f.base), "// line ends", f.lineEnd, f.last));
@@ -264,8 +267,12 @@ void AddConflicts(GameTree& t) {
     PutBodySet(t, at, {"b160fafat", suffix, {"lgt"}, "", true, 1});
     PutHeadSet(t, at, {"c160fa", suffix, 2});
   }
-  for (const char* suffix : {"01", "02", "03"}) PutBodySet(t, at, {"b161mafit", suffix, {"lgt"}, "", true, 3});
-  for (const char* suffix : {"01", "02"}) PutBodySet(t, at, {"b162mafit", suffix, {"lgt"}, "", true, 4});
+  for (const char* suffix : {"01", "02", "03"}) {
+    PutBodySet(t, at, {"b161mafit", suffix, {"lgt"}, "", true, 3});
+  }
+  for (const char* suffix : {"01", "02"}) {
+    PutBodySet(t, at, {"b162mafit", suffix, {"lgt"}, "", true, 4});
+  }
   PutBodySet(t, Loose(PackFolder(3)), {"B163FAFit", "01", {"Lgt"}, "", true, 5});
   PutBodySet(t, Loose(PackFolder(3)), {"B163FAFit", "02", {"Lgt"}, "", true, 6});
 }
@@ -278,7 +285,8 @@ void AddReplacement(GameTree& t) {
   // x.cmx loose and x.bcf in an archive.
   PutDescription(t, Loose(kSkins), "B171MAFit_01", BodySuit("B171MAFit_01"));
   Put(t, InArchive(kSharedFar), "B171MAFit_01.bcf", BcfSuit(BodySuit("B171MAFit_01")));
-  PutMesh(t, Loose(kSkins), MeshName("B171MAFit_01", "PELVIS-BODY"), "B171MAFitLgt_01", {"PELVIS"}, 3);
+  PutMesh(t, Loose(kSkins), MeshName("B171MAFit_01", "PELVIS-BODY"), "B171MAFitLgt_01", {"PELVIS"},
+          3);
   // The same binary members in two archives.
   for (const std::string& far : {kSharedFar, PackFolder(2) + "Skins\\Pack2.far"}) {
     PutBodySet(t, InArchive(far, "", true), {"B172FAFit", "01", {"Lgt"}, "", true, 4});
@@ -292,8 +300,8 @@ void AddReadOnly(GameTree& t) {
   PutMesh(t, Loose(kSkins), MeshName(base, "PELVIS-BODY"), "B180FACroLgt_01", {"PELVIS"}, 1);
   PutBitmap(t, Loose(kSkins), "B181MAFitLgt_ro.bmp", Picture(64, 64, 24), true);
   const std::string head = "C182MA_ro";
-  PutDescription(t, Loose(kSkins), head, Suit{Lower(head), 0, 0,
-                 {{"NECK", MeshName(head, "HEAD-HEAD"), 0, 0}}}, true);
+  PutDescription(t, Loose(kSkins), head,
+                 Suit{Lower(head), 0, 0, {{"NECK", MeshName(head, "HEAD-HEAD"), 0, 0}}}, true);
   PutMesh(t, Loose(kSkins), MeshName(head, "HEAD-HEAD"), "C182MALgt_ro", {"HEAD"}, 2);
   PutTexture(t, Loose(kSkins), "C182MALgt_ro.bmp", 2, true);
 }
@@ -302,7 +310,8 @@ void AddHighBytes(GameTree& t) {
   PutBodySet(t, Loose(kSkins), {"B190FA\xe9l\xe8", "01", {"Lgt"}, "", true, 1});
   PutTexture(t, Loose(kSkins), "B190FA\xc9L\xc8Lgt_02.bmp", 2);  // upper-case spelling
   PutHeadSet(t, Loose(kSkins), {"C191MA", "\xe0\xff", 3});
-  PutBodySet(t, InArchive(kSharedFar, "Skins\\", true), {"B192FA\xe7\xe0t", "01", {"Lgt"}, "", true, 4});
+  PutBodySet(t, InArchive(kSharedFar, "Skins\\", true),
+             {"B192FA\xe7\xe0t", "01", {"Lgt"}, "", true, 4});
 }
 
 void AddLights(GameTree& t, bool readOnlyAmbient) {

@@ -23,6 +23,7 @@ void AddLights(GameTree& t, bool readOnlyAmbient);
 void AddHostile(GameTree& t);
 void AddCatalogue(GameTree& t);
 void AddSearch(GameTree& t);
+void AddViewer(GameTree& t);
 void AddTextureRules(GameTree& t);
 
 }  // namespace samplegame

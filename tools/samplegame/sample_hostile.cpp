@@ -12,9 +12,7 @@ namespace {
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 const std::string kHostile = kSkins;
 
-void PutInt(std::string& out, std::int32_t v) {
-  for (int i = 0; i < 4; ++i) out += static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xFF);
-}
+void PutInt(std::string& out, std::int32_t v) { AppendLittle32(out, v); }
 
 std::string Str(const std::string& s) { return static_cast<char>(s.size()) + s; }
 
@@ -40,12 +38,13 @@ std::string Bmf(const std::string& header, const std::vector<std::int32_t>& coun
 
 void AddHostileArchives(GameTree& t) {
   const Place traversal = InArchive(kHostile + "Traversal.far");
-  for (const char* name : {"..\\..\\x.bmp", "..\\..\\..\\Windows\\evil.cmx", "C:\\evil.skn",
-                           "Skins\\..\\..\\B001MAFit_01.cmx", "\\\\server\\share\\y.bmp",
-                           "B900MA..\\..\\z.bmp"}) {
-    Put(t, traversal, name, name[std::string(name).size() - 1] == 'p'
-                                ? BmpImage(Bitmap{})
-                                : CmxText(Suit{"evil", 0, 0, {}}, "// climbs out"));
+  for (const char* name :
+       {"..\\..\\x.bmp", "..\\..\\..\\Windows\\evil.cmx", "C:\\evil.skn",
+        "Skins\\..\\..\\B001MAFit_01.cmx", "\\\\server\\share\\y.bmp", "B900MA..\\..\\z.bmp"}) {
+    Put(t, traversal, name,
+        name[std::string(name).size() - 1] == 'p'
+            ? BmpImage(Bitmap{})
+            : CmxText(Suit{"evil", 0, 0, {}}, "// climbs out"));
   }
   PutTexture(t, Loose(kSkins), "x.bmp", 1);  // what "..\..\x.bmp" may resolve to
 
@@ -57,8 +56,8 @@ void AddHostileArchives(GameTree& t) {
          {Entry(64, 1 << 20, "B905MAFitLgt_past.bmp"), Entry(-8, 16, "B905MAFit_01.cmx.bcf"),
           Entry(kMax, 16, "xskin-b905mafit_01-PELVIS-BODY.skn"),
           Entry(16, -4, "xskin-b905mafit_01-PELVIS-BODY.bmf"),
-          Entry(0x100, kMax - 0x10, "B905MAFitLgt_wrap.bmp"), Entry(0, 16, "B905MAFitLgt_empty.bmp"),
-          Entry(20, 60, "B905MAFitLgt_end.bmp")});
+          Entry(0x100, kMax - 0x10, "B905MAFitLgt_wrap.bmp"),
+          Entry(0, 16, "B905MAFitLgt_empty.bmp"), Entry(20, 60, "B905MAFitLgt_end.bmp")});
   PutRaw(t, "NameNegative.far", 2, {RawFarEntry{8, 8, 16, -5, "B906.bmp"}, Entry(8, 16, "ok.bmp")});
   PutRaw(t, "NameHuge.far", 1, {RawFarEntry{8, 8, 16, kMax, "B907.bmp"}});
   t.RawArchive(kHostile + "Short.far", "FAR!by", {});
@@ -72,13 +71,13 @@ void AddHostileMeshes(GameTree& t) {
   std::string bones = header;
   PutInt(bones, 1);
   bones += Str("PELVIS");
-  Put(t, at, name(0) + ".bmf", Bmf(bones, {kMax}));                 // faces beyond the data
-  Put(t, at, name(1) + ".bmf", Bmf(bones, {0, 0, 0, kMax}));        // blends beyond the data
-  Put(t, at, name(2) + ".bmf", Bmf(bones, {0, 0, 0, 0, kMax}));     // vertices beyond the data
+  Put(t, at, name(0) + ".bmf", Bmf(bones, {kMax}));                     // faces beyond the data
+  Put(t, at, name(1) + ".bmf", Bmf(bones, {0, 0, 0, kMax}));            // blends beyond the data
+  Put(t, at, name(2) + ".bmf", Bmf(bones, {0, 0, 0, 0, kMax}));         // vertices beyond the data
   Put(t, at, name(3) + ".bmf", Bmf(header, {-1, -5, -5, -5, -5, -5}));  // negative counts
-  Put(t, at, name(4) + ".bmf", Bmf(header, {kMax}));                // bone count beyond the data
+  Put(t, at, name(4) + ".bmf", Bmf(header, {kMax}));  // bone count beyond the data
   Put(t, at, name(5) + ".bmf", std::string("\xc8xskin") + Str("tex"));  // length byte 200
-  Put(t, at, name(6) + ".bmf", header.substr(0, 9));                // cut inside the header
+  Put(t, at, name(6) + ".bmf", header.substr(0, 9));                    // cut inside the header
   std::string odd = bones;
   PutInt(odd, 0);
   PutInt(odd, 0);
@@ -90,7 +89,8 @@ void AddHostileMeshes(GameTree& t) {
   Put(t, at, name(9) + ".skn", "xskin-huge\r\ntex\r\n2147483647\r\nPELVIS\r\n");
   Put(t, at, "xskin-b920mahos_01-PELVIS-BODY.skn", "");
   const std::string loose = kSkins;
-  t.File(loose + "xskin-b921mahos_01-PELVIS-BODY.skn", "xskin-b921\r\ntex\r\n2147483647\r\nPELVIS\r\n");
+  t.File(loose + "xskin-b921mahos_01-PELVIS-BODY.skn",
+         "xskin-b921\r\ntex\r\n2147483647\r\nPELVIS\r\n");
   t.File(loose + "xskin-b922mahos_01-PELVIS-BODY.skn", "");
   t.File(loose + "xskin-b923mahos_01-PELVIS-BODY.skn", "xskin-b923\r\ntex\r\n-5\r\n");
 }
@@ -100,27 +100,30 @@ void AddHostileDescriptions(GameTree& t) {
   std::string head;
   PutInt(head, 0);
   PutInt(head, 1);
-  Put(t, at, "B930MAHos_01.cmx.bcf", head + "\xc8" + std::string(300, 'n'));   // suit name 200
+  Put(t, at, "B930MAHos_01.cmx.bcf", head + "\xc8" + std::string(300, 'n'));  // suit name 200
   std::string suit = head + Str("b931mahos_01");
   PutInt(suit, 0);
   PutInt(suit, 0);
   PutInt(suit, 1);
-  Put(t, at, "B931MAHos_01.cmx.bcf", suit + "\xc8" + std::string(300, 'b'));   // bone 200
+  Put(t, at, "B931MAHos_01.cmx.bcf", suit + "\xc8" + std::string(300, 'b'));  // bone 200
   std::string many = head + Str("b932mahos_01");
   PutInt(many, 0);
   PutInt(many, 0);
   PutInt(many, 200);
-  Put(t, at, "B932MAHos_01.cmx.bcf", many + Str("PELVIS") + Str("x"));        // 200 skins
-  Put(t, at, "B933MAHos_01.cmx.bcf", head + Str("b933mahos_01"));              // ends early
+  Put(t, at, "B932MAHos_01.cmx.bcf", many + Str("PELVIS") + Str("x"));  // 200 skins
+  Put(t, at, "B933MAHos_01.cmx.bcf", head + Str("b933mahos_01"));       // ends early
   Put(t, at, "B934MAHos_01.cmx.bcf", "");
   Put(t, at, "B935MAHos_01.cmx.bcf", std::string(64, '\0'));
-  Put(t, at, "B936MAHos_01.cmx", "// huge count\r\nversion 300\r\n0\r\n1\r\nx\r\n0\r\n0\r\n"
-                                 "2147483647\r\nPELVIS\r\nxskin\r\n0\r\n0\r\n0\r\n");
+  Put(t, at, "B936MAHos_01.cmx",
+      "// huge count\r\nversion 300\r\n0\r\n1\r\nx\r\n0\r\n0\r\n"
+      "2147483647\r\nPELVIS\r\nxskin\r\n0\r\n0\r\n0\r\n");
   const std::string loose = kSkins;
-  t.File(loose + "B950MAHug_01.cmx", "// count beyond 32 bits\r\nversion 300\r\n0\r\n1\r\nx\r\n0\r\n0\r\n"
-                                     "99999999999999\r\nPELVIS\r\nxskin\r\n0\r\n0\r\n0\r\n");
-  t.File(loose + "B951MAHug_01.cmx", "// lowest count\r\nversion 300\r\n0\r\n1\r\nx\r\n0\r\n0\r\n"
-                                     "-2147483648\r\nPELVIS\r\nxskin\r\n0\r\n0\r\n0\r\n");
+  t.File(loose + "B950MAHug_01.cmx",
+         "// count beyond 32 bits\r\nversion 300\r\n0\r\n1\r\nx\r\n0\r\n0\r\n"
+         "99999999999999\r\nPELVIS\r\nxskin\r\n0\r\n0\r\n0\r\n");
+  t.File(loose + "B951MAHug_01.cmx",
+         "// lowest count\r\nversion 300\r\n0\r\n1\r\nx\r\n0\r\n0\r\n"
+         "-2147483648\r\nPELVIS\r\nxskin\r\n0\r\n0\r\n0\r\n");
   t.File(loose + "B952MAHug_01.cmx", std::string(1 << 20, 'x') + "0");  // one long line
   t.File(loose + "B953MAHug_01.cmx", "");
 }

@@ -59,6 +59,14 @@ bool ScriptDriver::TryEvent(const Statement& st, Event& event) {
   return given;
 }
 
+void ScriptDriver::AfterExit() {
+  // An event left over was never given: what follows it belongs to a run
+  // that did not happen.
+  for (; !AtEventOrEnd() && statements_[next_].Kind != Verb::End; ++next_) {
+    if (statements_[next_].Kind == Verb::Dump) CarryOut(statements_[next_]);
+  }
+}
+
 void ScriptDriver::CarryOut(const Statement& st) {
   std::string reason;
   switch (st.Kind) {

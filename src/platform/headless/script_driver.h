@@ -21,6 +21,10 @@ class ScriptDriver : public HeadlessUser {
 
   Event NextEvent() override;
   void NeedAnswer(AnswerKind kind) override;
+  /// Once the program has ended: carries out the dumps that follow the last
+  /// statement taken, up to the next event or `end`, so that a script can
+  /// look at what the shutdown wrote. Other statements are not carried out.
+  void AfterExit();
 
   /// How many waits after the end of the script still get a close before the
   /// run is ended as a program that does not stop.

@@ -136,6 +136,7 @@ int RunScriptText(const std::string& text, const std::string& scriptFolder, std:
   int status = 0;
   try {
     status = entry(program);
+    driver.AfterExit();
   } catch (const RunEnded& ended) {
     status = ended.ExitCode;
   }

@@ -76,6 +76,11 @@ const Field kFields[] = {
     NUM(LineEndMode, Buffers.LineEndMode), TEXT(MeshData, Buffers.MeshData),
     NUM(MeshDataPresent, Buffers.MeshDataPresent), NUM(MeshReadPosition, Buffers.MeshReadPosition),
     TEXT(TextureData, Buffers.TextureData), NUM(TextureDataPresent, Buffers.TextureDataPresent),
+    // the file viewer
+    NUM(WantedSource, Viewer.WantedSource), NUM(CurrentBmp, Viewer.CurrentBmp),
+    NUM(CurrentCmx, Viewer.CurrentCmx), NUM(CurrentSkn, Viewer.CurrentSkn),
+    TEXT(LastViewedBmp, Viewer.LastBmp.Name), TEXT(LastViewedCmx, Viewer.LastCmx.Name),
+    TEXT(LastViewedSkn, Viewer.LastSkn.Name), NUM(SaveResult, Viewer.SaveResult),
     // the checks
     TEXT(CheckTitle, Check.CheckTitle), NUM(ResultCount, Check.ResultCount),
     NUM(CmxProblemCount, Check.CmxProblemCount), NUM(BmpProblemCount, Check.BmpProblemCount),

@@ -1,0 +1,141 @@
+#include "formats/file_viewer.h"
+
+#include <vector>
+
+#include "app/ansi_text.h"
+#include "formats/cmx_text.h"
+#include "ui/ui_helpers.h"
+#include "ui/ui_ids.h"
+
+namespace pelagrim {
+
+namespace {
+
+/// The first entry that names the row's file, passes the row's source rule
+/// and lies where the row says, so that rows of one name in several places
+/// each open their own file. When no entry lies there (a check's row whose
+/// location column holds a note), the first that names the file and passes
+/// the source rule.
+template <typename Entry, typename Accept>
+int FindViewed(const std::vector<Entry>& list, const std::string& location, Accept accept) {
+  int first = -1;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (!accept(list[i])) continue;
+    if (RowLocationOf(list[i]) == location) return static_cast<int>(i);
+    if (first < 0) first = static_cast<int>(i);
+  }
+  return first;
+}
+
+bool SourceWanted(std::int8_t source, std::int8_t wanted) {
+  return source == wanted || wanted == WantAnySource;
+}
+
+int FindBmp(const ProgramState& st) {
+  const std::int8_t wanted = st.Viewer.WantedSource;
+  return FindViewed(st.Catalogue.BmpList, st.SelectedLocation, [&](const BmpEntry& e) {
+    return EqualNoCase(FileNamePart(e.FileName), st.SelectedFile) &&
+           (SourceWanted(e.Source, wanted) || e.Source == SourceRemoved);
+  });
+}
+
+/// Skin description names are compared exactly, letter case included.
+int FindCmx(const ProgramState& st) {
+  return FindViewed(st.Catalogue.CmxList, st.SelectedLocation, [&](const CmxEntry& e) {
+    return FileNamePart(e.FileName) == st.SelectedFile;
+  });
+}
+
+int FindSkn(const ProgramState& st) {
+  const std::int8_t wanted = st.Viewer.WantedSource;
+  return FindViewed(st.Catalogue.SknList, st.SelectedLocation, [&](const SknEntry& e) {
+    return EqualNoCase(FileNamePart(e.FileName), st.SelectedFile) && SourceWanted(e.Source, wanted);
+  });
+}
+
+}  // namespace
+
+ViewedKind KindOfName(std::string_view name) {
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos) return ViewedKind::Other;
+  const std::string ext = LowerAnsi(name.substr(dot));
+  if (ext == ".bmp") return ViewedKind::Bmp;
+  if (ext == ".cmx") return ViewedKind::Cmx;
+  if (ext == ".bcf") return ViewedKind::Bcf;
+  if (ext == ".skn") return ViewedKind::Skn;
+  if (ext == ".bmf") return ViewedKind::Bmf;
+  return ViewedKind::Other;
+}
+
+void EnableFileCommands(Program& p, bool copy, bool save, bool remove) {
+  p.Os.EnableToolButton(ToolCopyFile, copy);
+  p.Os.EnableToolButton(ToolSaveFile, save);
+  p.Os.EnableToolButton(ToolRemoveFile, remove);
+}
+
+void OpenSelectedRow(Program& p, int listView) {
+  ProgramState& st = p.St;
+  const int row = p.Os.SelectedRow(listView);
+  if (row < 0) return;
+  const ListRow chosen = p.Os.Row(listView, row);
+  st.SelectedView = listView;
+  st.SelectedRow = row;
+  st.SelectedFile = chosen.Column1;
+  st.SelectedLocation = chosen.Column2;
+  const bool inFolder = !chosen.Column2.empty() && chosen.Column2.back() == '\\';
+  st.Viewer.WantedSource = inFolder ? SourceFolder : SourceFarText;
+  ViewFile(p);
+}
+
+void ViewFile(Program& p) {
+  ProgramState& st = p.St;
+  switch (KindOfName(st.SelectedFile)) {
+    case ViewedKind::Bmp:
+      if (const int index = FindBmp(st); index >= 0) ShowBmpEntry(p, index);
+      break;
+    case ViewedKind::Cmx:
+    case ViewedKind::Bcf:
+      if (const int index = FindCmx(st); index >= 0) ShowCmxEntry(p, index);
+      break;
+    case ViewedKind::Skn:
+    case ViewedKind::Bmf:
+      if (LowerAnsi(st.SelectedFile.back()) == 'f') st.Viewer.WantedSource = SourceFarBinary;
+      if (const int index = FindSkn(st); index >= 0) ShowSknEntry(p, index);
+      break;
+    case ViewedKind::Other:
+      break;
+  }
+}
+
+void CopyFileToClipboard(Program& p) {
+  ProgramState& st = p.St;
+  bool copied = true;
+  switch (KindOfName(st.SelectedFile)) {
+    case ViewedKind::Bmp:
+      PumpEvents(p);
+      p.Os.ClipboardEmpty();
+      copied = p.Os.ClipboardSetImage(st.Viewer.ShownImage);
+      break;
+    case ViewedKind::Cmx:
+    case ViewedKind::Bcf:
+      p.Os.ClipboardEmpty();
+      copied = p.Os.ClipboardSetText(JoinCmxText(st.Buffers.CmxLines));
+      break;
+    default:
+      break;
+  }
+  if (!copied) {
+    // The clipboard was emptied: nothing of ours is left on it.
+    TitleMessage(p, "Copy Error!");
+    st.ClipboardFileName.clear();
+    return;
+  }
+  const ViewedKind kind = KindOfName(st.SelectedFile);
+  if (kind == ViewedKind::Bmp || kind == ViewedKind::Cmx || kind == ViewedKind::Bcf) {
+    TitleMessage(p, "Copied " + st.SelectedFile);
+  }
+  st.ClipboardFileName = st.SelectedFile;
+  p.Os.Sleep(600);
+}
+
+}  // namespace pelagrim

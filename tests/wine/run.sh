@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# End-to-end run of the Windows program under Wine.
+#
+#   tests/wine/run.sh [CROSSBUILD]     (default build/win32-i686)
+#
+# Checks the platform layer on its own (platform_check.exe), then puts a
+# sample game into a fresh Wine prefix, starts Pelagrim.exe on it and lets
+# winedriver.exe operate it as a user would. The same steps run on the
+# headless program over the same game; compare_runs.py holds the two
+# against each other and against fixed expectations, and checks the
+# settings file written at the end. A screenshot of the main window is
+# kept as CROSSBUILD/e2e/main-window.png. Exits non-zero when a check fails.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+ROOT=$PWD
+CROSS=$(realpath -m "${1:-build/win32-i686}")
+NATIVE=$ROOT/build/e2e-native
+OUT=$CROSS/e2e
+WINE_USER=pelagrim-wine
+
+for exe in src/platform/win32/Pelagrim.exe tools/winedriver/winedriver.exe tests/wine/platform_check.exe; do
+  [ -f "$CROSS/$exe" ] || { echo "missing $CROSS/$exe (run scripts/build-win32.sh first)"; exit 1; }
+done
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+  $sudo dpkg --add-architecture i386
+  $sudo apt-get update -qq
+fi
+scripts/deps.sh wine wine32 wine64 fonts-wine xvfb imagemagick python3 cmake make g++
+
+echo "== native helpers (sample game builder, headless program)"
+cmake -S . -B "$NATIVE" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELAGRIM_TESTS=OFF >/dev/null
+cmake --build "$NATIVE" -j"$(nproc)" --target pelagrim-samplegame pelagrim-headless >/dev/null
+
+# Wine ignores read-only files for root, so the programs run as a plain user.
+run_as=()
+if [ "$(id -u)" -eq 0 ]; then
+  id "$WINE_USER" >/dev/null 2>&1 || useradd -m -s /bin/bash "$WINE_USER"
+  run_as=(runuser -u "$WINE_USER" --)
+  WINE_HOME=$(getent passwd "$WINE_USER" | cut -d: -f6)
+else
+  WINE_HOME=$HOME
+fi
+
+rm -rf "$OUT"
+mkdir -p "$OUT"
+PREFIX=$OUT/prefix
+DRIVE_C=$PREFIX/drive_c
+
+display=99
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$OUT/xvfb.log" 2>&1 &
+xvfb_pid=$!
+pelagrim_pid=""
+cleanup() {
+  [ -n "$pelagrim_pid" ] && kill "$pelagrim_pid" 2>/dev/null || true
+  "${run_as[@]}" env WINEPREFIX="$PREFIX" wineserver -k 2>/dev/null || true
+  kill "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+wine_env=(env HOME="$WINE_HOME" WINEPREFIX="$PREFIX" WINEDEBUG=-all
+          WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY=":$display")
+wine_run() { "${run_as[@]}" "${wine_env[@]}" "$@"; }
+[ ${#run_as[@]} -gt 0 ] && chown "$WINE_USER" "$OUT"
+
+echo "== fresh Wine prefix"
+wine_run wineboot -i >"$OUT/wineboot.log" 2>&1
+# A virtual desktop: Wine draws the window frames itself, so the
+# screenshot shows captions without a window manager.
+wine_run wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /t REG_SZ /d Default /f >/dev/null
+wine_run wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /t REG_SZ /d 1024x768 /f >/dev/null
+# The desktop is set up when Wine starts; let this session end (saving the
+# registry) so the next one starts with the virtual desktop.
+wine_run wineserver -w
+
+echo "== platform layer checks"
+mkdir -p "$DRIVE_C/check"
+[ ${#run_as[@]} -gt 0 ] && chown -R "$WINE_USER" "$DRIVE_C/check"
+cp "$CROSS/tests/wine/platform_check.exe" "$DRIVE_C/"
+if ! wine_run timeout 120 wine 'C:\platform_check.exe' 'C:\check' >"$OUT/platform_check.txt" 2>&1; then
+  cat "$OUT/platform_check.txt"
+  echo "platform checks failed"
+  exit 1
+fi
+tail -1 "$OUT/platform_check.txt"
+# The 64-bit build of the same layer, when it was built beside this one.
+CROSS64=$(dirname "$CROSS")/win32-x64/tests/wine/platform_check.exe
+if [ -f "$CROSS64" ] && [ "$CROSS64" != "$CROSS/tests/wine/platform_check.exe" ]; then
+  mkdir -p "$DRIVE_C/check64"
+  [ ${#run_as[@]} -gt 0 ] && chown -R "$WINE_USER" "$DRIVE_C/check64"
+  cp "$CROSS64" "$DRIVE_C/platform_check64.exe"
+  if ! wine_run timeout 120 wine 'C:\platform_check64.exe' 'C:\check64' >"$OUT/platform_check64.txt" 2>&1; then
+    cat "$OUT/platform_check64.txt"
+    echo "64-bit platform checks failed"
+    exit 1
+  fi
+  echo "64-bit: $(tail -1 "$OUT/platform_check64.txt")"
+fi
+
+echo "== sample game"
+"$NATIVE/tools/samplegame/pelagrim-samplegame" "$OUT/game" >/dev/null
+mkdir -p "$DRIVE_C/Games/The Sims" "$DRIVE_C/Pelagrim"
+cp -r "$OUT/game/." "$DRIVE_C/Games/The Sims/"
+cp "$CROSS/src/platform/win32/Pelagrim.exe" "$CROSS/tools/winedriver/winedriver.exe" "$DRIVE_C/Pelagrim/"
+[ ${#run_as[@]} -gt 0 ] && chown -R "$WINE_USER" "$DRIVE_C/Games" "$DRIVE_C/Pelagrim"
+wine_run wine reg add 'HKLM\Software\Maxis\The Sims' /v InstallPath /t REG_SZ \
+  /d 'C:\Games\The Sims' /f /reg:32 >/dev/null
+
+echo "== headless run of the same steps"
+HEADLESS_C=$OUT/headless-c
+mkdir -p "$HEADLESS_C/Games/The Sims" "$HEADLESS_C/Pelagrim"
+cp -r "$OUT/game/." "$HEADLESS_C/Games/The Sims/"
+sed "s|@DRIVE_C@|$HEADLESS_C|" tests/wine/steps.script >"$OUT/steps.script"
+"$NATIVE/src/platform/headless/pelagrim-headless" "$OUT/steps.script" >"$OUT/headless.txt" || true
+
+echo "== Pelagrim.exe under Wine, operated by winedriver.exe"
+flag=$OUT/screenshot.flag
+(cd "$DRIVE_C/Pelagrim" && exec "${run_as[@]}" "${wine_env[@]}" wine 'C:\Pelagrim\Pelagrim.exe' \
+  >"$OUT/pelagrim.log" 2>&1) &
+pelagrim_pid=$!
+wine_run timeout 300 wine 'C:\Pelagrim\winedriver.exe' "Z:${flag//\//\\}" >"$OUT/driver.txt" 2>"$OUT/driver.log" &
+driver_pid=$!
+for _ in $(seq 1 1200); do
+  if grep -q '^screenshot' "$OUT/driver.txt" 2>/dev/null; then
+    import -display ":$display" -window root "$OUT/main-window.png"
+    touch "$flag"
+    break
+  fi
+  kill -0 "$driver_pid" 2>/dev/null || break
+  sleep 0.25
+done
+wait "$driver_pid" || true
+wait "$pelagrim_pid" 2>/dev/null || true
+pelagrim_pid=""
+
+echo "== comparing"
+python3 tests/wine/compare_runs.py "$OUT/headless.txt" "$OUT/driver.txt" \
+  "$DRIVE_C/Pelagrim/Pelagrim.ini" "$HEADLESS_C/Pelagrim/Pelagrim.ini"
+echo "screenshot: $OUT/main-window.png"

@@ -1,0 +1,239 @@
+// winedriver: operates a running Pelagrim through window messages, as a
+// user would, and prints what it sees in the headless runner's transcript
+// forms, so the end-to-end script can hold it against a headless run of
+// the same steps on the same game. Sections of dumps are framed by
+// "step K" and "end K"; the last line is "exit N" or a FAILED line.
+//
+// Usage: winedriver FLAGFILE
+// After the first section it prints "screenshot" and waits until FLAGFILE
+// exists, so the screen can be captured while the main window is in view.
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "remote_window.h"
+
+using namespace winedriver;
+
+namespace {
+
+constexpr char kWindowClass[] = "PelagrimWindow";
+constexpr int kSelector = 3;
+DWORD pelagrimProcess = 0;
+
+void Say(const std::string& line) {
+  std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
+}
+
+[[noreturn]] void Fail(const std::string& why) {
+  Say("FAILED: " + why);
+  std::exit(1);
+}
+
+/// Polls until found() gives a window or the time is up.
+HWND WaitFor(const std::function<HWND()>& found, int milliseconds) {
+  for (int waited = 0; waited <= milliseconds; waited += 100) {
+    if (HWND window = found()) return window;
+    Sleep(100);
+  }
+  return nullptr;
+}
+
+bool WaitUntil(const std::function<bool()>& done, int milliseconds) {
+  return WaitFor([&] { return done() ? GetDesktopWindow() : nullptr; }, milliseconds) != nullptr;
+}
+
+/// The program's top-level window that holds a child with this id (any id
+/// of a control of that window), shown or hidden.
+HWND WindowWithChild(int childId) {
+  for (HWND window : TopWindows(pelagrimProcess, kWindowClass, false))
+    if (GetDlgItem(window, childId)) return window;
+  return nullptr;
+}
+
+HWND MainWindowReady() {
+  for (HWND window : TopWindows(0, kWindowClass)) {
+    HWND selector = GetDlgItem(window, kSelector);
+    if (FindWindowExA(window, nullptr, TOOLBARCLASSNAMEA, nullptr) && selector &&
+        IsWindowEnabled(selector))
+      return window;
+  }
+  return nullptr;
+}
+
+void Settle() {
+  HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, pelagrimProcess);
+  if (process) {
+    WaitForInputIdle(process, 5000);
+    CloseHandle(process);
+  }
+  Sleep(300);
+}
+
+HWND Toolbar(HWND main) { return FindWindowExA(main, nullptr, TOOLBARCLASSNAMEA, nullptr); }
+
+void DumpTitle(HWND main) { Say("title " + Quoted(WindowText(main))); }
+
+void DumpStatus(HWND main) {
+  HWND bar = FindWindowExA(main, nullptr, STATUSCLASSNAMEA, nullptr);
+  if (!bar) return Say("status 0 missing");
+  Say("status 0 " + Quoted(StatusField(bar, 0)) + " " + Quoted(StatusField(bar, 1)) + " " +
+      Quoted(StatusField(bar, 2)));
+}
+
+void DumpSelector(HWND main) {
+  HWND selector = GetDlgItem(main, kSelector);
+  Say("selector entry=" + std::to_string(SendMessageA(selector, CB_GETCURSEL, 0, 0)) +
+      (IsWindowEnabled(selector) ? " enabled" : " disabled"));
+  int i = 0;
+  for (const std::string& entry : SelectorEntries(selector))
+    Say("  " + std::to_string(i++) + " " + Quoted(entry));
+}
+
+void DumpToolbar(HWND main) {
+  std::string line = "toolbar";
+  HWND toolbar = Toolbar(main);
+  for (int id : ToolbarButtons(toolbar)) {
+    line += ' ';
+    line += std::to_string(id);
+    line += SendMessageA(toolbar, TB_ISBUTTONENABLED, id, 0) ? "=enabled" : "=disabled";
+  }
+  Say(line);
+}
+
+void DumpView(HWND main, int id) {
+  HWND list = GetDlgItem(main, id);
+  int rows = ListRowCount(list);
+  Say("view " + std::to_string(id) + (IsWindowVisible(list) ? " shown" : " hidden") +
+      " rows=" + std::to_string(rows));
+  for (int row = 0; row < rows && row < 5000; ++row)
+    Say("  " + std::to_string(row) + " " + Quoted(ListCell(list, row, 1)) + " " +
+        Quoted(ListCell(list, row, 2)));
+}
+
+void DumpWindow(HWND window, int id) {
+  Say("window " + std::to_string(id) + (IsWindowVisible(window) ? " shown" : " hidden") +
+      " title=" + Quoted(WindowText(window)));
+}
+
+void Select(HWND main, int entry) {
+  HWND selector = GetDlgItem(main, kSelector);
+  SendMessageA(selector, CB_SETCURSEL, entry, 0);
+  PostMessageA(main, WM_COMMAND, MAKEWPARAM(kSelector, CBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(selector));
+  Settle();
+}
+
+void ClickTool(HWND main, int id) {
+  if (!ClickToolbarButton(Toolbar(main), id)) Fail("toolbar button " + std::to_string(id));
+}
+
+/// Reads the message box the program shows, prints it and presses OK.
+void AnswerMessageBox() {
+  HWND box = WaitFor([] {
+    auto boxes = TopWindows(pelagrimProcess, "#32770");
+    return boxes.empty() ? nullptr : boxes.front();
+  }, 10000);
+  if (!box) Fail("no message box appeared");
+  std::string text;
+  for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    if (ClassOf(child) == "Static" && !WindowText(child).empty()) text = WindowText(child);
+  Say("message " + Quoted(WindowText(box)) + " " + Quoted(text));
+  PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
+  WaitUntil([box] { return !IsWindow(box) || !IsWindowVisible(box); }, 10000);
+  Settle();
+}
+
+void WaitForFlag(const char* flag) {
+  Say("screenshot");
+  WaitUntil([flag] { return GetFileAttributesA(flag) != INVALID_FILE_ATTRIBUTES; }, 30000);
+}
+
+void AboutWindowSteps(HWND main) {
+  ClickTool(main, 81);
+  HWND about = WaitFor([] {
+    HWND w = WindowWithChild(100);
+    return w && IsWindowVisible(w) ? w : nullptr;
+  }, 10000);
+  if (!about) Fail("the About window did not open");
+  Settle();
+  Say("step 3");
+  DumpWindow(about, 1);
+  Say("end 3");
+  PostMessageA(GetDlgItem(about, 100), BM_CLICK, 0, 0);
+  WaitUntil([about] { return !IsWindowVisible(about); }, 10000);
+  Settle();
+  Say("step 4");
+  DumpWindow(about, 1);
+  Say("end 4");
+}
+
+void SearchCancelSteps(HWND main) {
+  std::string before = WindowText(main);
+  ClickTool(main, 75);
+  HWND search = WaitFor([] {
+    HWND w = WindowWithChild(600);
+    return w && IsWindowVisible(w) ? w : nullptr;
+  }, 10000);
+  if (!search) Fail("the search window did not open");
+  Settle();
+  SendMessageA(GetDlgItem(search, 600), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("b0"));
+  PostMessageA(GetDlgItem(search, 602), BM_CLICK, 0, 0);
+  WaitUntil([search] { return !IsWindowVisible(search); }, 10000);
+  WaitUntil([main, before] { return WindowText(main) != before; }, 5000);
+  Settle();
+  Say("step 5");
+  DumpTitle(main);
+  Say("end 5");
+}
+
+int CloseAndWait(HWND main) {
+  HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, pelagrimProcess);
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  if (!process || WaitForSingleObject(process, 30000) != WAIT_OBJECT_0)
+    Fail("the program did not end after its main window was closed");
+  DWORD code = 0;
+  GetExitCodeProcess(process, &code);
+  CloseHandle(process);
+  return static_cast<int>(code);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::printf("usage: winedriver FLAGFILE\n");
+    return 2;
+  }
+  HWND main = WaitFor(MainWindowReady, 120000);
+  if (!main) Fail("the main window did not appear");
+  GetWindowThreadProcessId(main, &pelagrimProcess);
+  Settle();
+
+  Say("step 1");
+  DumpTitle(main);
+  DumpStatus(main);
+  DumpSelector(main);
+  DumpToolbar(main);
+  DumpView(main, 2);
+  Say("end 1");
+  WaitForFlag(argv[1]);
+
+  Select(main, 1);
+  Say("step 2");
+  DumpView(main, 5);
+  DumpView(main, 2);
+  DumpStatus(main);
+  Say("end 2");
+  Select(main, 0);
+
+  AboutWindowSteps(main);
+  ClickTool(main, 82);
+  AnswerMessageBox();
+  SearchCancelSteps(main);
+  Say("exit " + std::to_string(CloseAndWait(main)));
+  return 0;
+}
