@@ -100,5 +100,46 @@ TEST_F(BadBmpCheckTest, ListsBadTexturesWithTheirReasonsLooseAndInArchives) {
   EXPECT_EQ(P().St.Catalogue.BmpList[1].Source, SourceFolder);
 }
 
+TEST_F(BadBmpCheckTest, RemovalMovesBadLooseTexturesAndKeepsTheirRows) {
+  HostFile("Game/Skins/B2deep.bmp", Header(64, 64, 24));
+  HostFile("Game/Skins/B3wide.bmp", Header(100, 64));
+  HostFile("Game/Pack/Custom.far", "FAR!byAZ" + Header(64, 64, 24));
+  // An earlier, different file of the same name in the work folder stays.
+  HostFile("Pelagrim/Bad/Bad BMP Files/B3wide.bmp", "older");
+  Bmp("B2deep.bmp");
+  Bmp("B3wide.bmp");
+  BmpEntry& member = Bmp("B4member.bmp", "Pack\\Custom.far", 1, SourceFarText);
+  member.FarOffset = 8;
+  member.FarSize = 30;
+  P().St.Check.RemoveBadBmps = 1;
+
+  BadBmpCheck(P());
+
+  const std::vector<BmpEntry>& list = P().St.Catalogue.BmpList;
+  EXPECT_EQ(list[0].Source, SourceRemoved);
+  EXPECT_EQ(list[1].Source, SourceRemoved);
+  EXPECT_EQ(list[2].Source, SourceFarText);
+  EXPECT_FALSE(HostExists("Game/Skins/B2deep.bmp"));
+  EXPECT_EQ(HostRead("Pelagrim/Bad/Bad BMP Files/B2deep.bmp"), Header(64, 64, 24));
+  EXPECT_EQ(HostRead("Pelagrim/Bad/Bad BMP Files/B3wide.bmp"), "older");
+  EXPECT_EQ(HostRead("Pelagrim/Bad/Bad BMP Files/B3wide (2).bmp"), Header(100, 64));
+  EXPECT_EQ(P().St.Check.CheckFolder, "C:\\Pelagrim\\Bad\\Bad BMP Files\\");
+  EXPECT_EQ(Problems()[0], "6 0 B2deep.bmp | Skins\\");
+  EXPECT_EQ(P().St.Check.ResultCount, 3);
+}
+
+TEST_F(BadBmpCheckTest, FailedMoveLeavesTheTextureInTheGame) {
+  HostFile("Game/Skins/B2deep.bmp", Header(64, 64, 24));
+  Bmp("B2deep.bmp");
+  P().St.Check.RemoveBadBmps = 1;
+  for (FileOp op : {FileOp::Copy, FileOp::Delete}) {
+    Os().AddFault(op, "C:\\*\\B2deep.bmp", true);
+    BadBmpCheck(P());
+    EXPECT_EQ(P().St.Catalogue.BmpList[0].Source, SourceFolder);
+    EXPECT_EQ(HostRead("Game/Skins/B2deep.bmp"), Header(64, 64, 24));
+    EXPECT_EQ(P().St.Check.BmpProblemCount, 1);
+  }
+}
+
 }  // namespace
 }  // namespace pelagrim

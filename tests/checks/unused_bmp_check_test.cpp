@@ -52,5 +52,22 @@ TEST_F(UnusedBmpCheckTest, ArchivesOfThePacksTexturesAndDeluxeAreNotExamined) {
   EXPECT_EQ(Problems(), Texts{"10 0 Skins\\B005MAFitLgt_01.bmp | ExpansionShared\\Shared.far"});
 }
 
+TEST_F(UnusedBmpCheckTest, RemovalMovesLooseTexturesOnly) {
+  HostFile("Game/Skins/B007MAFitLgt_01.bmp", "loose");
+  Bmp("B007MAFitLgt_01.bmp");
+  Bmp("B008MAFitLgt_01.bmp", "Skins\\Shared.far", 1, SourceFarText);
+  P().St.Check.RemoveUnusedBmps = 1;
+
+  UnusedBmpCheck(P());
+
+  EXPECT_EQ(P().St.Catalogue.BmpList[0].Source, SourceRemoved);
+  EXPECT_EQ(P().St.Catalogue.BmpList[1].Source, SourceFarText);
+  EXPECT_EQ(HostRead("Pelagrim/Bad/Unused BMP Files/B007MAFitLgt_01.bmp"), "loose");
+  EXPECT_FALSE(HostExists("Game/Skins/B007MAFitLgt_01.bmp"));
+  EXPECT_EQ(P().St.Check.CheckFolder, "C:\\Pelagrim\\Bad\\Unused BMP Files\\");
+  EXPECT_EQ(Problems(), (Texts{"10 0 B007MAFitLgt_01.bmp | Skins\\",
+                               "10 0 B008MAFitLgt_01.bmp | Skins\\Shared.far"}));
+}
+
 }  // namespace
 }  // namespace pelagrim
