@@ -1,7 +1,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "checks/check_fixture.h"
+#include "checks/catalogue_check_fixture.h"
 #include "checks/checks.h"
 #include "checks/texture_checks.h"
 
@@ -49,7 +49,7 @@ TEST(TextureReasonsTest, EachRuleAddsItsReasonInOrder) {
   }
 }
 
-class BadBmpCheckTest : public CheckTest {};
+class BadBmpCheckTest : public CatalogueCheckTest {};
 
 TEST_F(BadBmpCheckTest, ListsBadTexturesWithTheirReasonsLooseAndInArchives) {
   HostFile("Game/Skins/B1good.bmp", Header(64, 64) + "pixels");

@@ -1,10 +1,10 @@
-#include "checks/check_fixture.h"
+#include "checks/catalogue_check_fixture.h"
 #include "checks/checks.h"
 
 namespace pelagrim {
 namespace {
 
-class IdConflictCheckTest : public CheckTest {};
+class IdConflictCheckTest : public CatalogueCheckTest {};
 
 TEST_F(IdConflictCheckTest, GroupsStartWithTheSecondDescriptionAndAreSeparated) {
   for (const char* name : {"B001MAFit_E1.cmx", "B001MAFit_E2.cmx", "B001MAFit_E3.cmx",

@@ -1,10 +1,10 @@
-#include "checks/check_fixture.h"
+#include "checks/catalogue_check_fixture.h"
 #include "checks/checks.h"
 
 namespace pelagrim {
 namespace {
 
-class ReplacementCheckTest : public CheckTest {};
+class ReplacementCheckTest : public CatalogueCheckTest {};
 
 TEST_F(ReplacementCheckTest, RunsOfEqualNamesInTextureDescriptionAndMeshOrder) {
   Cmx("B001MAFit_01.cmx");

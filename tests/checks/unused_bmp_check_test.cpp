@@ -1,10 +1,10 @@
-#include "checks/check_fixture.h"
+#include "checks/catalogue_check_fixture.h"
 #include "checks/checks.h"
 
 namespace pelagrim {
 namespace {
 
-class UnusedBmpCheckTest : public CheckTest {};
+class UnusedBmpCheckTest : public CatalogueCheckTest {};
 
 TEST_F(UnusedBmpCheckTest, TexturesAreUsedByTheirSkinKey) {
   Cmx("b001fafat_01.cmx", "Skins\\", 1, SourceRemoved);

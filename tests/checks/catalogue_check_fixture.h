@@ -13,9 +13,9 @@
 
 namespace pelagrim {
 
-class CheckTest : public HeadlessProgramTest {
+class CatalogueCheckTest : public HeadlessProgramTest {
  protected:
-  CheckTest() {
+  CatalogueCheckTest() {
     HeadlessPlatform& os = Os();
     os.NewWindow({.Id = MainWindow, .Title = "main", .Width = 600, .Height = 400, .Shown = true});
     os.NewControl(MainWindow, {.Id = ListSelector, .Kind = ControlKind::Selector});
