@@ -40,6 +40,13 @@ void AddTextureRules(GameTree& t) {
   // A loose texture is examined wherever it lies.
   deep.Seed = n;
   Put(t, Loose(kPack + "Skins\\"), "B" + std::to_string(n) + "MAUnuLgt_01.bmp", BmpImage(deep));
+  // One texture name in four places, the one in GameData\Skins\ bad: once it
+  // is moved away it stands between the others in the sorted list.
+  Put(t, Loose(kSkins), "B207MAFitLgt_rep.bmp", BmpImage(deep));
+  for (const std::string& folder : {kShared + "Skins\\", kDeluxe + "Skins\\"}) {
+    PutTexture(t, Loose(folder), "B207MAFitLgt_rep.bmp", 7);
+  }
+  PutTexture(t, InArchive(kShared + "Repeats.far"), "B207MAFitLgt_rep.bmp", 7);
 }
 
 }  // namespace samplegame
