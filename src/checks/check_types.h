@@ -32,6 +32,7 @@ struct CheckState {
   std::int32_t SavedListShown = 0;
   std::int32_t RemovedCount = 0;
   std::int32_t UnableCount = 0;
+  std::int32_t FixedCount = 0;  // repaired by the last repairing check, counted as ResultCount
 };
 
 }  // namespace pelagrim

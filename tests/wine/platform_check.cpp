@@ -359,6 +359,37 @@ void CheckEvents(Platform& os) {
   event = os.WaitEvent();
   Check(event.Kind == EventKind::Close && event.Window == 0, "PumpEvents drops user input");
   Check(os.WindowExists(0) && IsWindow(main), "closing leaves the window to the program");
+
+  // A dialog window owned by the main window, with the main window disabled.
+  WindowSpec dialog;
+  dialog.Id = 6;
+  dialog.Title = " Search For";
+  dialog.Width = 297;
+  dialog.Height = 402;
+  dialog.Owned = true;
+  Check(os.NewWindow(dialog), "owned window");
+  ControlSpec entry = Spec(600, ControlKind::TextEntry, 10, 10, 275, 20);
+  os.NewControl(6, entry);
+  ControlSpec cancel = Spec(602, ControlKind::Button, 170, 375, 115, 20);
+  cancel.Text = "Cancel";
+  os.NewControl(6, cancel);
+  os.ShowWindow(6, true);
+  os.ActivateWindow(6);
+  os.SetFocus(600);
+  os.EnableWindow(0, false);
+  os.PumpEvents();
+  HWND search = FindWindowA("PelagrimWindow", " Search For");
+  SendMessageA(GetDlgItem(search, 600), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("b0"));
+  PostMessageA(GetDlgItem(search, 602), BM_CLICK, 0, 0);
+  event = os.WaitEvent();
+  Check(event.Kind == EventKind::Control && event.Id == 602 && event.Window == 6,
+        "a button of the dialog while the main window is disabled");
+  Same(os.ControlText(600), std::string("b0"), "text entry");
+  PostMessageA(search, WM_KEYDOWN, VK_ESCAPE, 0);
+  event = os.WaitEvent();
+  Check(event.Kind == EventKind::Close && event.Window == 6, "Escape closes a dialog window");
+  os.EnableWindow(0, true);
+  os.ShowWindow(6, false);
 }
 
 void CheckImagesAndClipboard(Platform& os, const std::string& root) {

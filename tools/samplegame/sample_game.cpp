@@ -154,8 +154,7 @@ bool BuildSampleGame(const std::string& outDir, const Options& options, Manifest
       {Group::Conflicts, AddConflicts}, {Group::Replacement, AddReplacement},
       {Group::ReadOnly, AddReadOnly},   {Group::HighBytes, AddHighBytes},
       {Group::Hostile, AddHostile},     {Group::Catalogue, AddCatalogue},
-      {Group::Search, AddSearch},
-      {Group::Viewer, AddViewer},
+      {Group::Search, AddSearch},       {Group::Viewer, AddViewer},
       {Group::TextureRules, AddTextureRules},
   };
   for (const auto& step : steps) {

@@ -1,0 +1,15 @@
+#include "checks/description_repair.h"
+
+#include "app/work_files.h"
+#include "checks/file_rewrite.h"
+#include "formats/cmx_text.h"
+
+namespace pelagrim {
+
+bool BackUpAndRewrite(Program& p, const std::string& path, const std::string& fileName) {
+  const WorkCopy backup = CopyIntoWorkFolder(p, path, p.St.BackupFolder, fileName);
+  if (backup.Result != FileResult::Ok) return false;
+  return RewriteFile(p, path, JoinCmxText(p.St.Buffers.CmxLines)) == FileResult::Ok;
+}
+
+}  // namespace pelagrim
