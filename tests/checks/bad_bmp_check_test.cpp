@@ -80,13 +80,13 @@ TEST_F(BadBmpCheckTest, ListsBadTexturesWithTheirReasonsLooseAndInArchives) {
 
   BadBmpCheck(P());
 
-  EXPECT_EQ(Problems(), (Texts{"6 0 B2deep.bmp | Skins\\", "5 0 Not 256 colors | ", "4 0  | ",
-                               "6 0 B3wide.bmp | Skins\\", "7 0 BMP width = 100 | ",
-                               "7 0 BMP height = 100 | ", "4 0  | ",
-                               "6 0 Skins\\B6tall.bmp | Pack\\Custom.far",
-                               "7 0 BMP height = 48 | ", "4 0  | ",
-                               "6 0 B7cut.bmp | Pack\\Custom.far", "5 0 Not 256 colors | ",
-                               "7 0 BMP height = 0 | ", "4 0  | "}));
+  EXPECT_EQ(Problems(), (Texts{"6 0 B2deep.bmp|Skins\\", "5 0 Not 256 colors|", "4 0 |",
+                               "6 0 B3wide.bmp|Skins\\", "7 0 BMP width = 100|",
+                               "7 0 BMP height = 100|", "4 0 |",
+                               "6 0 Skins\\B6tall.bmp|Pack\\Custom.far",
+                               "7 0 BMP height = 48|", "4 0 |",
+                               "6 0 B7cut.bmp|Pack\\Custom.far", "5 0 Not 256 colors|",
+                               "7 0 BMP height = 0|", "4 0 |"}));
   const CheckState& c = P().St.Check;
   EXPECT_EQ(c.BmpProblemCount, 4);
   EXPECT_EQ(c.ResultCount, 4);
@@ -105,7 +105,7 @@ TEST_F(BadBmpCheckTest, RemovalMovesBadLooseTexturesAndKeepsTheirRows) {
   HostFile("Game/Skins/B3wide.bmp", Header(100, 64));
   HostFile("Game/Pack/Custom.far", "FAR!byAZ" + Header(64, 64, 24));
   // An earlier, different file of the same name in the work folder stays.
-  HostFile("Pelagrim/Bad/Bad BMP Files/B3wide.bmp", "older");
+  HostFile("Pelagrim/Bad Skin Files/Bad BMP Files/B3wide.bmp", "older");
   Bmp("B2deep.bmp");
   Bmp("B3wide.bmp");
   BmpEntry& member = Bmp("B4member.bmp", "Pack\\Custom.far", 1, SourceFarText);
@@ -120,11 +120,11 @@ TEST_F(BadBmpCheckTest, RemovalMovesBadLooseTexturesAndKeepsTheirRows) {
   EXPECT_EQ(list[1].Source, SourceRemoved);
   EXPECT_EQ(list[2].Source, SourceFarText);
   EXPECT_FALSE(HostExists("Game/Skins/B2deep.bmp"));
-  EXPECT_EQ(HostRead("Pelagrim/Bad/Bad BMP Files/B2deep.bmp"), Header(64, 64, 24));
-  EXPECT_EQ(HostRead("Pelagrim/Bad/Bad BMP Files/B3wide.bmp"), "older");
-  EXPECT_EQ(HostRead("Pelagrim/Bad/Bad BMP Files/B3wide (2).bmp"), Header(100, 64));
-  EXPECT_EQ(P().St.Check.CheckFolder, "C:\\Pelagrim\\Bad\\Bad BMP Files\\");
-  EXPECT_EQ(Problems()[0], "6 0 B2deep.bmp | Skins\\");
+  EXPECT_EQ(HostRead("Pelagrim/Bad Skin Files/Bad BMP Files/B2deep.bmp"), Header(64, 64, 24));
+  EXPECT_EQ(HostRead("Pelagrim/Bad Skin Files/Bad BMP Files/B3wide.bmp"), "older");
+  EXPECT_EQ(HostRead("Pelagrim/Bad Skin Files/Bad BMP Files/B3wide (2).bmp"), Header(100, 64));
+  EXPECT_EQ(P().St.Check.CheckFolder, "C:\\Pelagrim\\Bad Skin Files\\Bad BMP Files\\");
+  EXPECT_EQ(Problems()[0], "6 0 B2deep.bmp|Skins\\");
   EXPECT_EQ(P().St.Check.ResultCount, 3);
 }
 

@@ -1,33 +1,16 @@
 #pragma once
-// A Program on the headless platform with the main window's selector,
-// progress bar, status bar and list views, drive C: a fresh host folder
-// holding the game, and a catalogue filled by hand.
+// The check fixture with catalogue entries of any kind: playable or not,
+// loose, archived or moved away.
 
 #include <string>
 #include <vector>
 
-#include "app/ansi_text.h"
-#include "support/headless_program.h"
-#include "ui/main_window.h"
-#include "ui/ui_ids.h"
+#include "checks/check_fixture.h"
 
 namespace pelagrim {
 
-class CatalogueCheckTest : public HeadlessProgramTest {
+class CatalogueCheckTest : public CheckTest {
  protected:
-  CatalogueCheckTest() {
-    HeadlessPlatform& os = Os();
-    os.NewWindow({.Id = MainWindow, .Title = "main", .Width = 600, .Height = 400, .Shown = true});
-    os.NewControl(MainWindow, {.Id = ListSelector, .Kind = ControlKind::Selector});
-    for (const char* entry : ListSelectorEntries) os.AddSelectorEntry(ListSelector, entry);
-    os.NewControl(MainWindow, {.Id = ProgressBar, .Kind = ControlKind::Progress, .Shown = false});
-    for (int view : ListViewOf) os.NewControl(MainWindow, {.Id = view, .Kind = ControlKind::ListView});
-    os.CreateStatusBar(MainWindow, {100, 100, 100});
-    ProgramState& st = P().St;
-    st.GameFolder = "C:\\Game\\";
-    st.BadFolder = "C:\\Pelagrim\\Bad\\";
-  }
-
   template <typename E>
   static E Entry(const std::string& name, const std::string& location, int playable, int source) {
     E e;
@@ -54,16 +37,6 @@ class CatalogueCheckTest : public HeadlessProgramTest {
   SknEntry& Skn(const std::string& name, const std::string& location = "Skins\\",
                 int source = SourceFolder) {
     return P().St.Catalogue.SknList.emplace_back(Entry<SknEntry>(name, location, 1, source));
-  }
-
-  /// ProblemList as "Kind Source FileName | Location" lines.
-  std::vector<std::string> Problems() {
-    std::vector<std::string> rows;
-    for (const ProblemRow& r : P().St.Check.ProblemList) {
-      rows.push_back(std::to_string(r.Kind) + " " + std::to_string(r.Source) + " " + r.FileName +
-                     " | " + r.Location);
-    }
-    return rows;
   }
 };
 

@@ -29,13 +29,13 @@ TEST_F(ReplacementCheckTest, RunsOfEqualNamesInTextureDescriptionAndMeshOrder) {
   ReplacementCheck(P());
 
   EXPECT_EQ(Problems(),
-            (Texts{"0 0 B001MAFitLgt_01.bmp | Skins\\", "0 1 b001mafitlgt_01.bmp | Shared.far",
-                   "0 1 B001MAFITLGT_01.BMP | Other.far", "4 0  | ",
-                   "0 0 B001MAFit_01.cmx | Skins\\", "0 1 B001MAFit_01.cmx | Shared.far", "4 0  | ",
-                   "0 2 B003MAFit_01.cmx.bcf | Shared.far", "0 6 b003mafit_01.cmx | Skins\\",
-                   "4 0  | ", "0 2 xskin-b001-BODY.bmf | Shared.far",
-                   "0 0 xskin-b001-BODY.skn | Skins\\", "4 0  | ",
-                   "0 2 xskin-b002-BODY.bmf | Shared.far", "0 2 xskin-b002-BODY.bmf | Pack2.far"}));
+            (Texts{"0 0 B001MAFitLgt_01.bmp|Skins\\", "0 1 b001mafitlgt_01.bmp|Shared.far",
+                   "0 1 B001MAFITLGT_01.BMP|Other.far", "4 0 |",
+                   "0 0 B001MAFit_01.cmx|Skins\\", "0 1 B001MAFit_01.cmx|Shared.far", "4 0 |",
+                   "0 2 B003MAFit_01.cmx.bcf|Shared.far", "0 6 b003mafit_01.cmx|Skins\\",
+                   "4 0 |", "0 2 xskin-b001-BODY.bmf|Shared.far",
+                   "0 0 xskin-b001-BODY.skn|Skins\\", "4 0 |",
+                   "0 2 xskin-b002-BODY.bmf|Shared.far", "0 2 xskin-b002-BODY.bmf|Pack2.far"}));
   EXPECT_EQ(P().St.Check.ResultCount, 5);
   EXPECT_FALSE(Os().FindControl(ProgressBar)->Spec.Shown);
   EXPECT_TRUE(Os().FindControl(ListSelector)->Spec.Shown);

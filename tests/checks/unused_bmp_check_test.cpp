@@ -33,7 +33,7 @@ TEST_F(UnusedBmpCheckTest, TexturesAreUsedByTheirSkinKey) {
 
   Texts listed;
   for (const auto& c : cases) {
-    if (c.Listed) listed.push_back(std::string("10 0 ") + c.Name + " | Skins\\");
+    if (c.Listed) listed.push_back(std::string("10 0 ") + c.Name + "|Skins\\");
   }
   EXPECT_EQ(Problems(), listed);
   EXPECT_EQ(P().St.Check.BmpProblemCount, static_cast<int>(listed.size()));
@@ -49,7 +49,7 @@ TEST_F(UnusedBmpCheckTest, ArchivesOfThePacksTexturesAndDeluxeAreNotExamined) {
 
   UnusedBmpCheck(P());
 
-  EXPECT_EQ(Problems(), Texts{"10 0 Skins\\B005MAFitLgt_01.bmp | ExpansionShared\\Shared.far"});
+  EXPECT_EQ(Problems(), Texts{"10 0 Skins\\B005MAFitLgt_01.bmp|ExpansionShared\\Shared.far"});
 }
 
 TEST_F(UnusedBmpCheckTest, RemovalMovesLooseTexturesOnly) {
@@ -62,11 +62,11 @@ TEST_F(UnusedBmpCheckTest, RemovalMovesLooseTexturesOnly) {
 
   EXPECT_EQ(P().St.Catalogue.BmpList[0].Source, SourceRemoved);
   EXPECT_EQ(P().St.Catalogue.BmpList[1].Source, SourceFarText);
-  EXPECT_EQ(HostRead("Pelagrim/Bad/Unused BMP Files/B007MAFitLgt_01.bmp"), "loose");
+  EXPECT_EQ(HostRead("Pelagrim/Bad Skin Files/Unused BMP Files/B007MAFitLgt_01.bmp"), "loose");
   EXPECT_FALSE(HostExists("Game/Skins/B007MAFitLgt_01.bmp"));
-  EXPECT_EQ(P().St.Check.CheckFolder, "C:\\Pelagrim\\Bad\\Unused BMP Files\\");
-  EXPECT_EQ(Problems(), (Texts{"10 0 B007MAFitLgt_01.bmp | Skins\\",
-                               "10 0 B008MAFitLgt_01.bmp | Skins\\Shared.far"}));
+  EXPECT_EQ(P().St.Check.CheckFolder, "C:\\Pelagrim\\Bad Skin Files\\Unused BMP Files\\");
+  EXPECT_EQ(Problems(), (Texts{"10 0 B007MAFitLgt_01.bmp|Skins\\",
+                               "10 0 B008MAFitLgt_01.bmp|Skins\\Shared.far"}));
 }
 
 }  // namespace
