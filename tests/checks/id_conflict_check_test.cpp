@@ -19,7 +19,7 @@ TEST_F(IdConflictCheckTest, GroupsStartWithTheSecondDescriptionAndAreSeparated) 
                                "2 0 B002MAFit_F2.cmx|Skins\\", "2 0 B002MAFit_F1.cmx|Skins\\"}));
   EXPECT_EQ(P().St.Check.ResultCount, 5);
   EXPECT_EQ(P().St.Check.CurrentRowKind, 2);
-  EXPECT_FALSE(Os().FindControl(ProgressBar)->Spec.Shown);
+  EXPECT_FALSE(Os().FindControl(ProgressBar)->Desc.Shown);
 }
 
 TEST_F(IdConflictCheckTest, NeighbourCases) {

@@ -37,8 +37,8 @@ TEST_F(ReplacementCheckTest, RunsOfEqualNamesInTextureDescriptionAndMeshOrder) {
                    "0 0 xskin-b001-BODY.skn|Skins\\", "4 0 |",
                    "0 2 xskin-b002-BODY.bmf|Shared.far", "0 2 xskin-b002-BODY.bmf|Pack2.far"}));
   EXPECT_EQ(P().St.Check.ResultCount, 5);
-  EXPECT_FALSE(Os().FindControl(ProgressBar)->Spec.Shown);
-  EXPECT_TRUE(Os().FindControl(ListSelector)->Spec.Shown);
+  EXPECT_FALSE(Os().FindControl(ProgressBar)->Desc.Shown);
+  EXPECT_TRUE(Os().FindControl(ListSelector)->Desc.Shown);
 }
 
 TEST_F(ReplacementCheckTest, NoEqualNeighboursLeavesTheListEmpty) {
