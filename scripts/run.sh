@@ -46,8 +46,10 @@ export WINEPREFIX=$PWD/build/wine-run/prefix WINEDEBUG=-all WINEDLLOVERRIDES="ms
 drive_c=$WINEPREFIX/drive_c
 mkdir -p "$(dirname "$WINEPREFIX")"
 [ -d "$drive_c" ] || wineboot -i
-[ -d "$drive_c/Games/The Sims" ] ||
+if [ ! -d "$drive_c/Games/The Sims" ]; then
   build/run/tools/samplegame/pelagrim-samplegame "$drive_c/Games/The Sims" >/dev/null
+  python3 tests/wine/ansi_names_to_utf8.py "$drive_c/Games/The Sims"
+fi
 mkdir -p "$drive_c/Pelagrim"
 cp build/win32-i686/src/platform/win32/Pelagrim.exe \
    build/win32-i686/src/platform/win32/PelagrimHELP.chm "$drive_c/Pelagrim/"

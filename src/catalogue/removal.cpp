@@ -99,31 +99,52 @@ void MarkRow(Program& p, int view, int index, bool red) {
   p.Os.SetRedraw(view, true);
 }
 
+/// The row FindRow gives, found through the finder's index when there is one.
+int FindEither(Program& p, int view, const std::string& name, const std::string& location,
+               RowFinder* finder) {
+  return finder != nullptr ? finder->Find(p, view, name, location)
+                           : FindRow(p, view, name, location);
+}
+
 bool MarkFound(Program& p, int view, const std::string& name, const std::string& location,
-               bool red) {
-  const int index = FindRow(p, view, name, location);
+               bool red, RowFinder* finder) {
+  const int index = FindEither(p, view, name, location, finder);
   if (index < 0) return false;
   MarkRow(p, view, index, red);
   return true;
 }
 
-}  // namespace
-
-void MarkRemoved(Program& p, const std::string& name, const std::string& location, int playable) {
+void MarkRows(Program& p, const std::string& name, const std::string& location, int playable,
+              RowFinder* finder) {
   const ViewedKind kind = KindOfName(name);
   if (kind == ViewedKind::Bmp || kind == ViewedKind::Cmx) {
     const int typeView = kind == ViewedKind::Bmp ? PlayableBmpView : PlayableCmxView;
     const int first = playable == 1 ? typeView : OtherSkinsView;
     const int second = playable == 1 ? OtherSkinsView : typeView;
-    if (!MarkFound(p, first, name, location, true)) {
+    if (!MarkFound(p, first, name, location, true, finder)) {
       playable = playable == 1 ? 0 : 1;
-      MarkFound(p, second, name, location, true);
+      MarkFound(p, second, name, location, true, finder);
     }
   }
-  if (playable == 1) MarkFound(p, PlayableSkinsView, name, location, true);
-  if (p.St.ListShown == ListShownSearch) MarkFound(p, SearchResultsView, name, location, false);
-  if (p.St.ListShown == ListShownChecks) MarkFound(p, CheckResultsView, name, location, false);
+  if (playable == 1) MarkFound(p, PlayableSkinsView, name, location, true, finder);
+  if (p.St.ListShown == ListShownSearch) {
+    MarkFound(p, SearchResultsView, name, location, false, finder);
+  }
+  if (p.St.ListShown == ListShownChecks) {
+    MarkFound(p, CheckResultsView, name, location, false, finder);
+  }
   PumpEvents(p);
+}
+
+}  // namespace
+
+void MarkRemoved(Program& p, const std::string& name, const std::string& location, int playable) {
+  MarkRows(p, name, location, playable, nullptr);
+}
+
+void MarkRemoved(Program& p, const std::string& name, const std::string& location, int playable,
+                 RowFinder& finder) {
+  MarkRows(p, name, location, playable, &finder);
 }
 
 }  // namespace pelagrim

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/program_state.h"
+#include "catalogue/row_finder.h"
 
 namespace pelagrim {
 
@@ -27,6 +28,9 @@ int FindRow(Program& p, int view, const std::string& name, const std::string& lo
 
 /// Marks the rows of a removed file as "REMOVED" in the views that list it.
 void MarkRemoved(Program& p, const std::string& name, const std::string& location, int playable);
+/// The same, finding the rows through finder: for many files in one go.
+void MarkRemoved(Program& p, const std::string& name, const std::string& location, int playable,
+                 RowFinder& finder);
 
 /// The "Remove File" command: moves the viewed loose texture or skin
 /// description into RemovedFolder after confirmation.

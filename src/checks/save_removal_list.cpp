@@ -47,7 +47,7 @@ bool EndsInBackslash(const std::string& text) { return !text.empty() && text.bac
 /// One row of the findings: a file the check moved is marked "REMOVED" and
 /// counted as removed; a file still in the game (its move failed) or inside
 /// an archive counts as one that could not be removed.
-void TakeRow(Program& p, const RemovalMember& member, const ListRow& row) {
+void TakeRow(Program& p, const RemovalMember& member, const ListRow& row, RowFinder& finder) {
   CheckState& c = p.St.Check;
   const std::string& name = row.Column1;
   const std::string& location = row.Column2;
@@ -56,7 +56,7 @@ void TakeRow(Program& p, const RemovalMember& member, const ListRow& row) {
       c.UnableCount += 1;
       return;
     }
-    MarkRemoved(p, name, location, 1);
+    MarkRemoved(p, name, location, 1, finder);
     c.RemovedCount += 1;
   } else if (member.Textures && !location.empty()) {
     c.UnableCount += 1;
@@ -90,8 +90,9 @@ void SaveRemovalList(Program& p, RemovalList which) {
   c.RemovedCount = 0;
   c.UnableCount = 0;
 
+  RowFinder finder;
   for (int i = 0; i < rows; ++i) {
-    TakeRow(p, member, p.Os.Row(CheckResultsView, i));
+    TakeRow(p, member, p.Os.Row(CheckResultsView, i), finder);
     st.ProgressValue += 1.0f;
     UpdateProgress(p, ProgressBar);
   }

@@ -109,29 +109,19 @@ void ViewFile(Program& p) {
 
 void CopyFileToClipboard(Program& p) {
   ProgramState& st = p.St;
-  bool copied = true;
-  switch (KindOfName(st.SelectedFile)) {
-    case ViewedKind::Bmp:
-      PumpEvents(p);
-      p.Os.ClipboardEmpty();
-      copied = p.Os.ClipboardSetImage(st.Viewer.ShownImage);
-      break;
-    case ViewedKind::Cmx:
-    case ViewedKind::Bcf:
-      p.Os.ClipboardEmpty();
-      copied = p.Os.ClipboardSetText(JoinCmxText(st.Buffers.CmxLines));
-      break;
-    default:
-      break;
-  }
-  if (!copied) {
-    // The clipboard was emptied: nothing of ours is left on it.
-    TitleMessage(p, "Copy Error!");
-    st.ClipboardFileName.clear();
-    return;
-  }
   const ViewedKind kind = KindOfName(st.SelectedFile);
-  if (kind == ViewedKind::Bmp || kind == ViewedKind::Cmx || kind == ViewedKind::Bcf) {
+  const bool text = kind == ViewedKind::Cmx || kind == ViewedKind::Bcf;
+  if (kind == ViewedKind::Bmp || text) {
+    if (kind == ViewedKind::Bmp) PumpEvents(p);
+    p.Os.ClipboardEmpty();
+    const bool copied = text ? p.Os.ClipboardSetText(JoinCmxText(st.Buffers.CmxLines))
+                             : p.Os.ClipboardSetImage(st.Viewer.ShownImage);
+    if (!copied) {
+      // The clipboard was emptied: nothing of ours is left on it.
+      TitleMessage(p, "Copy Error!");
+      st.ClipboardFileName.clear();
+      return;
+    }
     TitleMessage(p, "Copied " + st.SelectedFile);
   }
   st.ClipboardFileName = st.SelectedFile;

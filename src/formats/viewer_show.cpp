@@ -62,7 +62,10 @@ void ShowTexture(Program& p, int index, const Image& image) {
   if (v.ShownImage.Handle != 0 && v.ShownImage.Handle != image.Handle) p.Os.FreeImage(v.ShownImage);
   v.ShownImage = image;
   p.Os.EnableToolButton(ToolCopyFile, true);
-  ShowViewer(p, BmpWindow, st.BmpWindowShown);
+  if (st.BmpWindowShown == 0) {
+    p.Os.ShowWindow(BmpWindow, true);
+    st.BmpWindowShown = 1;
+  }
   FocusFileList(p);
 }
 

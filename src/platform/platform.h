@@ -222,7 +222,7 @@ class Platform {
   virtual void SetCursor(Cursor cursor) = 0;
 
   // ---- top-level windows (ids are the program's window ids)
-  virtual bool NewWindow(const WindowSpec& spec) = 0;
+  virtual bool NewWindow(const WindowSpec& desc) = 0;
   /// Closes a window for good (its controls go with it).
   virtual void DestroyWindow(int window) = 0;
   virtual bool WindowExists(int window) = 0;
@@ -247,7 +247,7 @@ class Platform {
   virtual void SetWindowObserver(WindowObserver* observer) = 0;
 
   // ---- controls (ids unique across windows; toolbar and status bars apart)
-  virtual bool NewControl(int window, const ControlSpec& spec) = 0;
+  virtual bool NewControl(int window, const ControlSpec& desc) = 0;
   virtual void ShowControl(int id, bool shown) = 0;
   virtual void EnableControl(int id, bool enabled) = 0;
   virtual bool ControlEnabled(int id) = 0;
@@ -306,7 +306,7 @@ class Platform {
   virtual bool CreateToolbar(int window) = 0;
   /// Height of the toolbar as measured; 0 when there is none.
   virtual int ToolbarHeight() = 0;
-  virtual void AddToolButton(const ToolButtonSpec& spec) = 0;
+  virtual void AddToolButton(const ToolButtonSpec& desc) = 0;
   virtual void EnableToolButton(int id, bool enabled) = 0;
   virtual bool ToolButtonEnabled(int id) = 0;
 

@@ -45,11 +45,11 @@ const ControlSpec AboutLines[] = {
 }  // namespace
 
 void BuildAboutWindow(Program& p) {
-  for (const ControlSpec& spec : AboutPictures) p.Os.NewControl(AboutWindow, spec);
+  for (const ControlSpec& desc : AboutPictures) p.Os.NewControl(AboutWindow, desc);
   p.Os.NewControl(AboutWindow, {.Id = AboutVersionLabel, .Kind = ControlKind::Label, .Text = p.St.VersionText,
                                 .X = 60, .Y = 35, .Width = 270, .Height = 20,
                                 .FontId = FontAboutVersion, .Align = TextAlign::Centre});
-  for (const ControlSpec& spec : AboutLines) p.Os.NewControl(AboutWindow, spec);
+  for (const ControlSpec& desc : AboutLines) p.Os.NewControl(AboutWindow, desc);
   p.Os.NewControl(AboutWindow, {.Id = AboutLink, .Kind = ControlKind::Link,
                                 .Text = AboutAddressText, .X = 120, .Y = 154, .Width = 100,
                                 .Height = 20, .FontId = FontAboutLink,

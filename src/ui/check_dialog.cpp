@@ -103,12 +103,12 @@ bool CheckDialogLoop(Program& p) {
 }  // namespace
 
 void BuildCheckWindow(Program& p) {
-  for (const ControlSpec& spec : CheckControls) p.Os.NewControl(CheckWindow, spec);
+  for (const ControlSpec& desc : CheckControls) p.Os.NewControl(CheckWindow, desc);
 }
 
 const char* CheckCaption(int option) {
-  for (const ControlSpec& spec : CheckControls) {
-    if (spec.Id == option && spec.Kind == ControlKind::Option) return spec.Text.c_str();
+  for (const ControlSpec& desc : CheckControls) {
+    if (desc.Id == option && desc.Kind == ControlKind::Option) return desc.Text.c_str();
   }
   return "";
 }

@@ -86,19 +86,19 @@ WindowPlace PlaceOf(Program& p, int window) {
 
 void CreateWindow(Program& p, const WindowFrame& frame) {
   const WindowPlace place = PlaceOf(p, frame.Id);
-  WindowSpec spec;
-  spec.Id = frame.Id;
-  spec.Title = frame.Title;
-  if (frame.VersionInTitle) spec.Title += p.St.VersionText;
-  spec.X = place.X;
-  spec.Y = place.Y;
-  spec.Width = place.Width;
-  spec.Height = place.Height;
-  spec.Sizable = frame.Sizable;
-  spec.MinimizeBox = frame.MinimizeBox;
-  spec.Owned = frame.Owned;
-  spec.Shown = frame.Id == LoadingWindow;
-  if (!p.Os.NewWindow(spec)) return;
+  WindowSpec desc;
+  desc.Id = frame.Id;
+  desc.Title = frame.Title;
+  if (frame.VersionInTitle) desc.Title += p.St.VersionText;
+  desc.X = place.X;
+  desc.Y = place.Y;
+  desc.Width = place.Width;
+  desc.Height = place.Height;
+  desc.Sizable = frame.Sizable;
+  desc.MinimizeBox = frame.MinimizeBox;
+  desc.Owned = frame.Owned;
+  desc.Shown = frame.Id == LoadingWindow;
+  if (!p.Os.NewWindow(desc)) return;
   if (frame.Id == SearchWindow || frame.Id == CheckWindow) CentreOver(p, frame.Id, LoadingWindow);
 }
 

@@ -144,7 +144,7 @@ bool SearchDialogLoop(Program& p) {
 }  // namespace
 
 void BuildSearchWindow(Program& p) {
-  for (const ControlSpec& spec : SearchControls) p.Os.NewControl(SearchWindow, spec);
+  for (const ControlSpec& desc : SearchControls) p.Os.NewControl(SearchWindow, desc);
 }
 
 bool RunSearchDialog(Program& p) {

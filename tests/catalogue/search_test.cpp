@@ -26,8 +26,8 @@ TEST_F(SearchTest, TextSearchListsMatchesInListOrderAndReplacesItsSelectorEntry)
   EXPECT_EQ(os_.WindowTitle(MainWindow), "  Found 4 Files");
   EXPECT_EQ(p_.St.ListShown, ListShownSearch);
   EXPECT_EQ(os_.SelectedEntry(ListSelector), ListShownSearch);
-  EXPECT_TRUE(os_.FindControl(SearchResultsView)->Spec.Shown);
-  EXPECT_FALSE(os_.FindControl(PlayableSkinsView)->Spec.Shown);
+  EXPECT_TRUE(os_.FindControl(SearchResultsView)->Desc.Shown);
+  EXPECT_FALSE(os_.FindControl(PlayableSkinsView)->Desc.Shown);
   EXPECT_EQ(p_.St.Busy, 0);
 
   p_.St.Search.SearchText = "B*FIT";

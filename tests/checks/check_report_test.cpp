@@ -44,7 +44,7 @@ TEST_F(ShowProblemsTest, EachKindHasItsIconAndArchiveRowsTheirArchiveName) {
   EXPECT_EQ(P().St.ListShown, ListShownChecks);
   EXPECT_EQ(Os().SelectedEntry(ListSelector), ListShownChecks);
   for (int view : ListViewOf) {
-    EXPECT_EQ(Os().FindControl(view)->Spec.Shown, view == CheckResultsView) << view;
+    EXPECT_EQ(Os().FindControl(view)->Desc.Shown, view == CheckResultsView) << view;
   }
 }
 

@@ -124,6 +124,19 @@ TEST_F(FileViewerTest, ADecodedBinaryDescriptionIsCopiedAsCmxText) {
   EXPECT_EQ(Os().WindowTitle(MainWindow), " Copied B002FAFit_01.bcf");
 }
 
+TEST_F(FileViewerTest, ACopyTheClipboardRefusesIsNotReportedAsDone) {
+  AddBmp("a.bmp", kSkins, 1, SourceFolder, Picture(8, 8));
+  Open(PlayableBmpView, 0);
+  CopyFileToClipboard(P());
+  EXPECT_EQ(Os().ClipboardLine(), "clipboard bitmap 8x8");
+  // The picture is gone by the time of the next copy.
+  Os().FreeImage(St().Viewer.ShownImage);
+  CopyFileToClipboard(P());
+  EXPECT_EQ(Os().WindowTitle(MainWindow), " Copy Error!");
+  EXPECT_EQ(Os().ClipboardKind(), "empty");
+  EXPECT_EQ(St().ClipboardFileName, "");
+}
+
 TEST_F(FileViewerTest, AFileThatCannotBeShownLeavesNothingToCopyOrSave) {
   AddBmp("good.bmp", kSkins, 1, SourceFolder, Picture(8, 8));
   AddBmp("bad.bmp", kSkins, 1, SourceFolder, "BM not a picture");

@@ -149,21 +149,21 @@ void CheckRegistry(Platform& os) {
 HWND MainHwnd() { return FindWindowA("PelagrimWindow", nullptr); }
 
 void CheckWindowGeometry(Platform& os, Observer& observer) {
-  WindowSpec spec;
-  spec.Id = 0;
-  spec.Title = " Pelagrim version 2.31 \xDF";
-  spec.X = 30;
-  spec.Y = 40;
-  spec.Width = 700;
-  spec.Height = 450;
-  spec.Sizable = true;
-  spec.MinimizeBox = true;
-  spec.Shown = true;
-  Check(os.NewWindow(spec), "NewWindow");
-  Check(!os.NewWindow(spec), "a window id is used once");
+  WindowSpec desc;
+  desc.Id = 0;
+  desc.Title = " Pelagrim version 2.31 \xDF";
+  desc.X = 30;
+  desc.Y = 40;
+  desc.Width = 700;
+  desc.Height = 450;
+  desc.Sizable = true;
+  desc.MinimizeBox = true;
+  desc.Shown = true;
+  Check(os.NewWindow(desc), "NewWindow");
+  Check(!os.NewWindow(desc), "a window id is used once");
   os.SetWindowObserver(&observer);
   os.PumpEvents();
-  Same(os.WindowTitle(0), spec.Title, "title with an ANSI byte");
+  Same(os.WindowTitle(0), desc.Title, "title with an ANSI byte");
   int x = 0, y = 0, w = 0, h = 0;
   os.WindowPosition(0, x, y);
   Check(x == 30 && y == 40, "outer position as created");
@@ -197,19 +197,19 @@ void CheckWindowGeometry(Platform& os, Observer& observer) {
   Check(w == 700 && h == 450, "SetInnerSize");
 }
 
-ControlSpec Spec(int id, ControlKind kind, int x, int y, int w, int h) {
-  ControlSpec spec;
-  spec.Id = id;
-  spec.Kind = kind;
-  spec.X = x;
-  spec.Y = y;
-  spec.Width = w;
-  spec.Height = h;
-  return spec;
+ControlSpec Desc(int id, ControlKind kind, int x, int y, int w, int h) {
+  ControlSpec desc;
+  desc.Id = id;
+  desc.Kind = kind;
+  desc.X = x;
+  desc.Y = y;
+  desc.Width = w;
+  desc.Height = h;
+  return desc;
 }
 
 void CheckListView(Platform& os) {
-  Check(os.NewControl(0, Spec(2, ControlKind::ListView, 0, 60, 700, 300)), "list view");
+  Check(os.NewControl(0, Desc(2, ControlKind::ListView, 0, 60, 700, 300)), "list view");
   os.AddListColumn(2, "", 30);
   os.AddListColumn(2, " Filename", 200);
   os.AddListColumn(2, " Location", 200);
@@ -242,7 +242,7 @@ void CheckListView(Platform& os) {
 }
 
 void CheckSmallControls(Platform& os) {
-  ControlSpec selector = Spec(3, ControlKind::Selector, 200, 30, 300, 24);
+  ControlSpec selector = Desc(3, ControlKind::Selector, 200, 30, 300, 24);
   selector.DropHeight = 150;
   Check(os.NewControl(0, selector), "selector");
   for (const char* entry : {" List All Playable Skins", " List Playable CMX Files", " Check Skin Files"})
@@ -260,24 +260,24 @@ void CheckSmallControls(Platform& os) {
   os.ControlRect(3, x2, y2, w2, h2);
   Check(x2 == 150 && y2 == y && w2 == w && h2 == h, "moving the selector keeps its size");
 
-  Check(os.NewControl(0, Spec(22, ControlKind::TextList, 0, 370, 300, 60)), "text list");
+  Check(os.NewControl(0, Desc(22, ControlKind::TextList, 0, 370, 300, 60)), "text list");
   os.AddLine(22, " Scanning GameData\\Skins\\");
   os.AddLine(22, " Creating File Lists");
   Same(os.LineCount(22), 2, "line count");
   Same(os.Line(22, 1), std::string(" Creating File Lists"), "line text");
 
-  Check(os.NewControl(0, Spec(10, ControlKind::Progress, 10, 440, 300, 20)), "progress bar");
+  Check(os.NewControl(0, Desc(10, ControlKind::Progress, 10, 440, 300, 20)), "progress bar");
   os.SetProgressColours(10, 0x00C000, 0x000000);
   os.SetProgress(10, 57);
   Same(os.Progress(10), 57, "progress value");
 
   for (int id : {703, 704, 705}) {
-    ControlSpec option = Spec(id, ControlKind::Option, 320, 370 + (id - 703) * 20, 120, 18);
+    ControlSpec option = Desc(id, ControlKind::Option, 320, 370 + (id - 703) * 20, 120, 18);
     option.Group = 1;
     option.Checked = id == 703;
     os.NewControl(0, option);
   }
-  ControlSpec other = Spec(706, ControlKind::Option, 450, 370, 120, 18);
+  ControlSpec other = Desc(706, ControlKind::Option, 450, 370, 120, 18);
   other.Group = 2;
   other.Checked = true;
   os.NewControl(0, other);
@@ -304,7 +304,7 @@ void CheckSmallControls(Platform& os) {
 void CheckIcons(Platform& os) {
   for (auto [icon, size] : {std::pair{12, 16}, std::pair{11, 32}, std::pair{19, 48}}) {
     Check(os.LoadIconResource(icon), "icon " + std::to_string(icon));
-    ControlSpec picture = Spec(900 + icon, ControlKind::Picture, 600, 0, 64, 64);
+    ControlSpec picture = Desc(900 + icon, ControlKind::Picture, 600, 0, 64, 64);
     picture.IconId = icon;
     os.NewControl(0, picture);
     int x = 0, y = 0, w = 0, h = 0;
@@ -316,7 +316,7 @@ void CheckIcons(Platform& os) {
 }
 
 void CheckEvents(Platform& os) {
-  ControlSpec button = Spec(601, ControlKind::Button, 320, 430, 100, 22);
+  ControlSpec button = Desc(601, ControlKind::Button, 320, 430, 100, 22);
   button.Text = "Search";
   os.NewControl(0, button);
   HWND main = MainHwnd();
@@ -359,6 +359,37 @@ void CheckEvents(Platform& os) {
   event = os.WaitEvent();
   Check(event.Kind == EventKind::Close && event.Window == 0, "PumpEvents drops user input");
   Check(os.WindowExists(0) && IsWindow(main), "closing leaves the window to the program");
+
+  // A dialog window owned by the main window, with the main window disabled.
+  WindowSpec dialog;
+  dialog.Id = 6;
+  dialog.Title = " Search For";
+  dialog.Width = 297;
+  dialog.Height = 402;
+  dialog.Owned = true;
+  Check(os.NewWindow(dialog), "owned window");
+  ControlSpec entry = Desc(600, ControlKind::TextEntry, 10, 10, 275, 20);
+  os.NewControl(6, entry);
+  ControlSpec cancel = Desc(602, ControlKind::Button, 170, 375, 115, 20);
+  cancel.Text = "Cancel";
+  os.NewControl(6, cancel);
+  os.ShowWindow(6, true);
+  os.ActivateWindow(6);
+  os.SetFocus(600);
+  os.EnableWindow(0, false);
+  os.PumpEvents();
+  HWND search = FindWindowA("PelagrimWindow", " Search For");
+  SendMessageA(GetDlgItem(search, 600), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("b0"));
+  PostMessageA(GetDlgItem(search, 602), BM_CLICK, 0, 0);
+  event = os.WaitEvent();
+  Check(event.Kind == EventKind::Control && event.Id == 602 && event.Window == 6,
+        "a button of the dialog while the main window is disabled");
+  Same(os.ControlText(600), std::string("b0"), "text entry");
+  PostMessageA(search, WM_KEYDOWN, VK_ESCAPE, 0);
+  event = os.WaitEvent();
+  Check(event.Kind == EventKind::Close && event.Window == 6, "Escape closes a dialog window");
+  os.EnableWindow(0, true);
+  os.ShowWindow(6, false);
 }
 
 void CheckImagesAndClipboard(Platform& os, const std::string& root) {
@@ -375,7 +406,7 @@ void CheckImagesAndClipboard(Platform& os, const std::string& root) {
   Same(os.LoadImageMemory(huge).Handle, 0, "absurd width is refused");
   Same(os.LoadImageFile(root + "missing.bmp").Handle, 0, "missing file");
 
-  ControlSpec picture = Spec(300, ControlKind::Picture, 1, 1, 256, 256);
+  ControlSpec picture = Desc(300, ControlKind::Picture, 1, 1, 256, 256);
   picture.CentreImage = true;
   os.NewControl(0, picture);
   os.SetPictureImage(300, image);

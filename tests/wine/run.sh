@@ -104,6 +104,7 @@ echo "== sample game"
 "$NATIVE/tools/samplegame/pelagrim-samplegame" "$OUT/game" >/dev/null
 mkdir -p "$DRIVE_C/Games/The Sims" "$DRIVE_C/Pelagrim"
 cp -r "$OUT/game/." "$DRIVE_C/Games/The Sims/"
+python3 tests/wine/ansi_names_to_utf8.py "$DRIVE_C/Games/The Sims"
 cp "$CROSS/src/platform/win32/Pelagrim.exe" "$CROSS/tools/winedriver/winedriver.exe" "$DRIVE_C/Pelagrim/"
 [ ${#run_as[@]} -gt 0 ] && chown -R "$WINE_USER" "$DRIVE_C/Games" "$DRIVE_C/Pelagrim"
 wine_run wine reg add 'HKLM\Software\Maxis\The Sims' /v InstallPath /t REG_SZ \
@@ -133,6 +134,15 @@ for _ in $(seq 1 1200); do
   sleep 0.25
 done
 wait "$driver_pid" || true
+# The driver closes the program; if it stopped early, the program is ended.
+for _ in $(seq 1 60); do
+  kill -0 "$pelagrim_pid" 2>/dev/null || break
+  sleep 0.5
+done
+if kill -0 "$pelagrim_pid" 2>/dev/null; then
+  echo "Pelagrim.exe was still running after the driver ended; ending it"
+  wine_run wineserver -k || true
+fi
 wait "$pelagrim_pid" 2>/dev/null || true
 pelagrim_pid=""
 

@@ -4,7 +4,8 @@
 //   the scan must read, with plain POSIX reads;
 // - the program's start-up up to its first event on the headless platform,
 //   each run in a process of its own, so that its peak memory is its own;
-// - searches over the game's catalogue.
+// - searches over the game's catalogue;
+// - each catalogue-wide check beside its own floor.
 // Runs of the floor and the start-up alternate and the best of each is kept,
 // in processor time (user and system) beside wall time, as the machine is
 // shared. The growth of the start-up from the smallest game to the largest
@@ -26,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "check_phases.h"
 #include "floor_reads.h"
 #include "samplegame/sample_game.h"
 #include "search_phase.h"
@@ -135,6 +137,7 @@ bool Bench(std::uint64_t files, const std::string& self, GameFigures& g) {
   } else {
     PrintGame(g, floor);
     BenchSearches(game, kRuns);
+    ok = pelagrim::BenchCheckPhases(game, kRuns);
   }
   std::error_code ec;
   fs::remove_all(work, ec);

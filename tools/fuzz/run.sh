@@ -45,10 +45,8 @@ done
 
 # Seeds from the sample game builder (built without instrumentation).
 if [ ! -f "$OUT/seeds/.done" ]; then
-  nice -n 19 "$CXX" $COMMON -O1 "$HERE/make_seeds.cpp" "$ROOT"/tools/samplegame/game_files.cpp \
-    "$ROOT"/tools/samplegame/game_tree.cpp "$ROOT"/tools/samplegame/skin_sets.cpp \
-    "$ROOT"/tools/samplegame/sample_groups.cpp "$ROOT"/tools/samplegame/sample_hostile.cpp \
-    "$ROOT"/tools/samplegame/sample_game.cpp $READERS -o "$OUT/make_seeds"
+  BUILDER=$(ls "$ROOT"/tools/samplegame/*.cpp | grep -v '/main\.cpp$')
+  nice -n 19 "$CXX" $COMMON -O1 "$HERE/make_seeds.cpp" $BUILDER $READERS -o "$OUT/make_seeds"
   "$OUT/make_seeds" "$OUT/seeds"
   touch "$OUT/seeds/.done"
 fi

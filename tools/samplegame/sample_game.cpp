@@ -24,7 +24,7 @@ constexpr GroupInfo kGroups[] = {
     {Group::ReadOnly, "readonly"},   {Group::HighBytes, "highbytes"},
     {Group::Lights, "lights"},       {Group::Hostile, "hostile"},
     {Group::Catalogue, "catalogue"}, {Group::Search, "search"},
-    {Group::Viewer, "viewer"},
+    {Group::Viewer, "viewer"},       {Group::TextureRules, "texturerules"},
 };
 
 std::set<Group> AllBut(std::initializer_list<Group> left) {
@@ -39,7 +39,8 @@ const struct {
   const char* Name;
   std::set<Group> Groups;
 } kPresets[] = {
-    {"standard", AllBut({Group::Hostile, Group::Catalogue, Group::Search, Group::Viewer})},
+    {"standard", AllBut({Group::Hostile, Group::Catalogue, Group::Search, Group::Viewer,
+                         Group::TextureRules})},
     {"healthy", {Group::Healthy, Group::Lights}},
     {"empty", {}},
     {"folders", {Group::Folders, Group::Lights}},
@@ -153,8 +154,8 @@ bool BuildSampleGame(const std::string& outDir, const Options& options, Manifest
       {Group::Conflicts, AddConflicts}, {Group::Replacement, AddReplacement},
       {Group::ReadOnly, AddReadOnly},   {Group::HighBytes, AddHighBytes},
       {Group::Hostile, AddHostile},     {Group::Catalogue, AddCatalogue},
-      {Group::Search, AddSearch},
-      {Group::Viewer, AddViewer},
+      {Group::Search, AddSearch},       {Group::Viewer, AddViewer},
+      {Group::TextureRules, AddTextureRules},
   };
   for (const auto& step : steps) {
     if (has(step.Id)) step.Add(t);

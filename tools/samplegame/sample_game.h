@@ -33,6 +33,7 @@ enum class Group {
   Catalogue,    // one file per cataloguing rule: names, line counts, members, duplicates
   Search,       // nude, hands and pet names for the clothing masks; suits of every texture family
   Viewer,       // namesakes, picture sizes, skin sets to export, files to remove
+  TextureRules, // OS/2 markers with and without Planes 1; archive names the texture checks skip
 };
 
 struct Options {

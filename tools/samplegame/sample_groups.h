@@ -24,5 +24,6 @@ void AddHostile(GameTree& t);
 void AddCatalogue(GameTree& t);
 void AddSearch(GameTree& t);
 void AddViewer(GameTree& t);
+void AddTextureRules(GameTree& t);
 
 }  // namespace samplegame

@@ -40,7 +40,7 @@ void AddSuitFamilies(GameTree& t) {
     PutSuit(t, at, suit, seed++);
   }
   // Textures of other members of the families, which the masks leave out.
-  PutTexture(t, at, "CSpellboundMALgt_wizard.bmp", seed++);
+  PutTexture(t, at, "CSpellboundMALgt_warlock.bmp", seed++);
   PutTexture(t, at, "SpellboundB02MAFitLgt_01.bmp", seed++);
   // Listed among the other skins: their textures leave out the body shape.
   PutSuit(t, at, "B050XXFit_01", seed++);

@@ -111,20 +111,20 @@ int ListRowCount(HWND list) {
   return static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
 }
 
-std::string ListCell(HWND list, int row, int column) {
-  constexpr std::size_t kText = 512;
-  RemoteBlock block(list, sizeof(LVITEMA) + kText);
-  if (!block.Ok()) return "<unreadable>";
+ListReader::ListReader(HWND list) : list_(list), block_(list, sizeof(LVITEMA) + kText) {}
+
+std::string ListReader::Cell(int row, int column) {
+  if (!block_.Ok()) return "<unreadable>";
   LVITEMA item{};
   item.iSubItem = column;
   item.cchTextMax = kText;
-  item.pszText = reinterpret_cast<char*>(block.Address(sizeof(LVITEMA)));
-  block.Write(0, &item, sizeof item);
+  item.pszText = reinterpret_cast<char*>(block_.Address(sizeof(LVITEMA)));
+  block_.Write(0, &item, sizeof item);
   char zero = 0;
-  block.Write(sizeof(LVITEMA), &zero, 1);
-  SendMessageA(list, LVM_GETITEMTEXTA, row, block.Address());
+  block_.Write(sizeof(LVITEMA), &zero, 1);
+  SendMessageA(list_, LVM_GETITEMTEXTA, row, block_.Address());
   char text[kText] = "";
-  block.Read(sizeof(LVITEMA), text, kText - 1);
+  block_.Read(sizeof(LVITEMA), text, kText - 1);
   return text;
 }
 

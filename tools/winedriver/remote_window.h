@@ -46,7 +46,19 @@ std::vector<HWND> TopWindows(DWORD process, const char* className, bool visibleO
 
 std::string StatusField(HWND statusBar, int field);
 int ListRowCount(HWND list);
-std::string ListCell(HWND list, int row, int column);
+
+/// Reads the texts of a list view's cells through one block lent in the
+/// list's process.
+class ListReader {
+ public:
+  explicit ListReader(HWND list);
+  std::string Cell(int row, int column);
+
+ private:
+  static constexpr std::size_t kText = 512;
+  HWND list_;
+  RemoteBlock block_;
+};
 std::vector<std::string> SelectorEntries(HWND selector);
 
 /// Command ids of the toolbar's buttons in order, separators left out.

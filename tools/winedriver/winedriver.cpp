@@ -45,6 +45,17 @@ bool WaitUntil(const std::function<bool()>& done, int milliseconds) {
   return WaitFor([&] { return done() ? GetDesktopWindow() : nullptr; }, milliseconds) != nullptr;
 }
 
+/// Does what a user does when a click seems lost (the program drops input
+/// that arrives while it is busy): tries again, up to three times, until
+/// the expected change is seen.
+bool ActUntil(const std::function<void()>& act, const std::function<bool()>& done) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    act();
+    if (WaitUntil(done, 5000)) return true;
+  }
+  return false;
+}
+
 /// The program's top-level window that holds a child with this id (any id
 /// of a control of that window), shown or hidden.
 HWND WindowWithChild(int childId) {
@@ -108,9 +119,10 @@ void DumpView(HWND main, int id) {
   int rows = ListRowCount(list);
   Say("view " + std::to_string(id) + (IsWindowVisible(list) ? " shown" : " hidden") +
       " rows=" + std::to_string(rows));
+  ListReader reader(list);
   for (int row = 0; row < rows && row < 5000; ++row)
-    Say("  " + std::to_string(row) + " " + Quoted(ListCell(list, row, 1)) + " " +
-        Quoted(ListCell(list, row, 2)));
+    Say("  " + std::to_string(row) + " " + Quoted(reader.Cell(row, 1)) + " " +
+        Quoted(reader.Cell(row, 2)));
 }
 
 void DumpWindow(HWND window, int id) {
@@ -118,11 +130,17 @@ void DumpWindow(HWND window, int id) {
       " title=" + Quoted(WindowText(window)));
 }
 
-void Select(HWND main, int entry) {
+void Select(HWND main, int entry, int view) {
   HWND selector = GetDlgItem(main, kSelector);
-  SendMessageA(selector, CB_SETCURSEL, entry, 0);
-  PostMessageA(main, WM_COMMAND, MAKEWPARAM(kSelector, CBN_SELCHANGE),
-               reinterpret_cast<LPARAM>(selector));
+  HWND list = GetDlgItem(main, view);
+  bool shown = ActUntil(
+      [&] {
+        SendMessageA(selector, CB_SETCURSEL, entry, 0);
+        PostMessageA(main, WM_COMMAND, MAKEWPARAM(kSelector, CBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(selector));
+      },
+      [list] { return IsWindowVisible(list) != FALSE; });
+  if (!shown) Fail("selector entry " + std::to_string(entry) + " did not show its list");
   Settle();
 }
 
@@ -130,13 +148,8 @@ void ClickTool(HWND main, int id) {
   if (!ClickToolbarButton(Toolbar(main), id)) Fail("toolbar button " + std::to_string(id));
 }
 
-/// Reads the message box the program shows, prints it and presses OK.
-void AnswerMessageBox() {
-  HWND box = WaitFor([] {
-    auto boxes = TopWindows(pelagrimProcess, "#32770");
-    return boxes.empty() ? nullptr : boxes.front();
-  }, 10000);
-  if (!box) Fail("no message box appeared");
+/// Prints a message box as "message TITLE TEXT" and presses its OK button.
+void ConfirmMessageBox(HWND box) {
   std::string text;
   for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
     if (ClassOf(child) == "Static" && !WindowText(child).empty()) text = WindowText(child);
@@ -144,7 +157,38 @@ void AnswerMessageBox() {
   PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
                reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
   WaitUntil([box] { return !IsWindow(box) || !IsWindowVisible(box); }, 10000);
+}
+
+/// Waits for the message box the program shows, prints it and presses OK.
+void AnswerMessageBox() {
+  HWND box = WaitFor([] {
+    auto boxes = TopWindows(pelagrimProcess, "#32770");
+    return boxes.empty() ? nullptr : boxes.front();
+  }, 10000);
+  if (!box) Fail("no message box appeared");
+  ConfirmMessageBox(box);
   Settle();
+}
+
+/// Waits for the main window to be ready; message boxes shown during the
+/// start-up are printed and confirmed on the way.
+HWND WaitForMainWindow() {
+  HWND main = nullptr;
+  // The program may still show a message once its main window is up, so
+  // the wait goes on until no message has come for a while.
+  for (int waited = 0, quiet = 0; waited <= 120000 && quiet < 2000; waited += 100) {
+    auto boxes = TopWindows(0, "#32770");
+    if (!boxes.empty()) {
+      ConfirmMessageBox(boxes.front());
+      quiet = 0;
+    } else if (!main) {
+      main = MainWindowReady();
+    } else {
+      quiet += 100;
+    }
+    Sleep(100);
+  }
+  return main;
 }
 
 void WaitForFlag(const char* flag) {
@@ -152,37 +196,46 @@ void WaitForFlag(const char* flag) {
   WaitUntil([flag] { return GetFileAttributesA(flag) != INVALID_FILE_ATTRIBUTES; }, 30000);
 }
 
+/// The program's window holding the child, once it is shown.
+HWND ShownWindowWithChild(int childId) {
+  HWND window = WindowWithChild(childId);
+  return window && IsWindowVisible(window) ? window : nullptr;
+}
+
 void AboutWindowSteps(HWND main) {
-  ClickTool(main, 81);
-  HWND about = WaitFor([] {
-    HWND w = WindowWithChild(100);
-    return w && IsWindowVisible(w) ? w : nullptr;
-  }, 10000);
-  if (!about) Fail("the About window did not open");
+  if (!ActUntil([main] { ClickTool(main, 81); }, [] { return ShownWindowWithChild(100); }))
+    Fail("the About window did not open");
+  HWND about = ShownWindowWithChild(100);
   Settle();
   Say("step 3");
   DumpWindow(about, 1);
   Say("end 3");
-  PostMessageA(GetDlgItem(about, 100), BM_CLICK, 0, 0);
-  WaitUntil([about] { return !IsWindowVisible(about); }, 10000);
+  if (!ActUntil([about] { PostMessageA(GetDlgItem(about, 100), BM_CLICK, 0, 0); },
+                [about] { return !IsWindowVisible(about); }))
+    Fail("the About window's OK button did not hide it");
   Settle();
   Say("step 4");
   DumpWindow(about, 1);
   Say("end 4");
 }
 
+void HelpSteps(HWND main) {
+  if (!ActUntil([main] { ClickTool(main, 82); },
+                [] { return !TopWindows(pelagrimProcess, "#32770").empty(); }))
+    Fail("Program Help showed nothing");
+  AnswerMessageBox();
+}
+
 void SearchCancelSteps(HWND main) {
-  std::string before = WindowText(main);
-  ClickTool(main, 75);
-  HWND search = WaitFor([] {
-    HWND w = WindowWithChild(600);
-    return w && IsWindowVisible(w) ? w : nullptr;
-  }, 10000);
-  if (!search) Fail("the search window did not open");
+  const std::string before = WindowText(main);
+  if (!ActUntil([main] { ClickTool(main, 75); }, [] { return ShownWindowWithChild(600); }))
+    Fail("the search window did not open");
+  HWND search = ShownWindowWithChild(600);
   Settle();
   SendMessageA(GetDlgItem(search, 600), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("b0"));
-  PostMessageA(GetDlgItem(search, 602), BM_CLICK, 0, 0);
-  WaitUntil([search] { return !IsWindowVisible(search); }, 10000);
+  if (!ActUntil([search] { PostMessageA(GetDlgItem(search, 602), BM_CLICK, 0, 0); },
+                [search] { return !IsWindowVisible(search); }))
+    Fail("Cancel did not close the search window");
   WaitUntil([main, before] { return WindowText(main) != before; }, 5000);
   Settle();
   Say("step 5");
@@ -192,9 +245,13 @@ void SearchCancelSteps(HWND main) {
 
 int CloseAndWait(HWND main) {
   HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, pelagrimProcess);
-  PostMessageA(main, WM_CLOSE, 0, 0);
-  if (!process || WaitForSingleObject(process, 30000) != WAIT_OBJECT_0)
-    Fail("the program did not end after its main window was closed");
+  if (!process) Fail("the program's process cannot be watched");
+  bool ended = false;
+  for (int attempt = 0; attempt < 3 && !ended; ++attempt) {
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    ended = WaitForSingleObject(process, 10000) == WAIT_OBJECT_0;
+  }
+  if (!ended) Fail("the program did not end after its main window was closed");
   DWORD code = 0;
   GetExitCodeProcess(process, &code);
   CloseHandle(process);
@@ -208,7 +265,7 @@ int main(int argc, char** argv) {
     std::printf("usage: winedriver FLAGFILE\n");
     return 2;
   }
-  HWND main = WaitFor(MainWindowReady, 120000);
+  HWND main = WaitForMainWindow();
   if (!main) Fail("the main window did not appear");
   GetWindowThreadProcessId(main, &pelagrimProcess);
   Settle();
@@ -222,17 +279,16 @@ int main(int argc, char** argv) {
   Say("end 1");
   WaitForFlag(argv[1]);
 
-  Select(main, 1);
+  Select(main, 1, 5);
   Say("step 2");
   DumpView(main, 5);
   DumpView(main, 2);
   DumpStatus(main);
   Say("end 2");
-  Select(main, 0);
+  Select(main, 0, 2);
 
   AboutWindowSteps(main);
-  ClickTool(main, 82);
-  AnswerMessageBox();
+  HelpSteps(main);
   SearchCancelSteps(main);
   Say("exit " + std::to_string(CloseAndWait(main)));
   return 0;

@@ -18,15 +18,15 @@ void DumpWindow(HeadlessPlatform& os, int id) {
   int x = 0, y = 0, width = 0, height = 0;
   os.WindowPosition(id, x, y);
   os.InnerSize(id, width, height);
-  os.Out().Line("window " + Num(id) + " " + Shown(w->Spec.Shown) + " " + Enabled(w->Enabled) +
+  os.Out().Line("window " + Num(id) + " " + Shown(w->Desc.Shown) + " " + Enabled(w->Enabled) +
                 " x=" + Num(x) + " y=" + Num(y) + " w=" + Num(width) + " h=" + Num(height) +
-                " title=" + QuoteText(w->Spec.Title));
+                " title=" + QuoteText(w->Desc.Title));
 }
 
 void DumpControl(HeadlessPlatform& os, int id) {
   const HeadlessControl* c = os.FindControl(id);
   if (c == nullptr) return os.Out().Line("control " + Num(id) + " missing");
-  const ControlSpec& s = c->Spec;
+  const ControlSpec& s = c->Desc;
   std::string line = "control " + Num(id) + " " + Shown(s.Shown) + " " + Enabled(s.Enabled);
   if (s.Checked && (s.Kind == ControlKind::Option || s.Kind == ControlKind::CheckBox)) line += " checked";
   line += " x=" + Num(s.X) + " y=" + Num(s.Y) + " w=" + Num(s.Width) + " h=" + Num(s.Height);
@@ -42,14 +42,14 @@ void DumpControl(HeadlessPlatform& os, int id) {
 
 void DumpToolbar(HeadlessPlatform& os) {
   std::string line = "toolbar";
-  for (const auto& b : os.ToolButtons()) line += " " + Num(b.Spec.Id) + "=" + Enabled(b.Spec.Enabled);
+  for (const auto& b : os.ToolButtons()) line += " " + Num(b.Desc.Id) + "=" + Enabled(b.Desc.Enabled);
   os.Out().Line(line);
 }
 
 void DumpSelector(HeadlessPlatform& os) {
   const HeadlessControl* c = os.FindControl(3);
-  if (c == nullptr || c->Spec.Kind != ControlKind::Selector) return os.Out().Line("selector missing");
-  os.Out().Line("selector entry=" + Num(c->SelectedEntry) + " " + Enabled(c->Spec.Enabled));
+  if (c == nullptr || c->Desc.Kind != ControlKind::Selector) return os.Out().Line("selector missing");
+  os.Out().Line("selector entry=" + Num(c->SelectedEntry) + " " + Enabled(c->Desc.Enabled));
   for (std::size_t i = 0; i < c->Entries.size(); ++i) {
     os.Out().Line("  " + Num(static_cast<std::int64_t>(i)) + " " + QuoteText(c->Entries[i]));
   }
@@ -57,10 +57,10 @@ void DumpSelector(HeadlessPlatform& os) {
 
 void DumpView(HeadlessPlatform& os, int id) {
   const HeadlessControl* c = os.FindControlOrLast(id);
-  if (c == nullptr || c->Spec.Kind != ControlKind::ListView) {
+  if (c == nullptr || c->Desc.Kind != ControlKind::ListView) {
     return os.Out().Line("view " + Num(id) + " missing");
   }
-  os.Out().Line("view " + Num(id) + " " + Shown(c->Spec.Shown) + " rows=" +
+  os.Out().Line("view " + Num(id) + " " + Shown(c->Desc.Shown) + " rows=" +
                 Num(static_cast<std::int64_t>(c->Rows.size())));
   for (std::size_t i = 0; i < c->Rows.size(); ++i) {
     const ListRow& r = c->Rows[i];
@@ -71,7 +71,7 @@ void DumpView(HeadlessPlatform& os, int id) {
 
 void DumpColumns(HeadlessPlatform& os, int id) {
   const HeadlessControl* c = os.FindControlOrLast(id);
-  if (c == nullptr || c->Spec.Kind != ControlKind::ListView) {
+  if (c == nullptr || c->Desc.Kind != ControlKind::ListView) {
     return os.Out().Line("columns " + Num(id) + " missing");
   }
   std::string line = "columns " + Num(id);
@@ -81,7 +81,7 @@ void DumpColumns(HeadlessPlatform& os, int id) {
 
 void DumpList(HeadlessPlatform& os, int id) {
   const HeadlessControl* c = os.FindControlOrLast(id);
-  if (c == nullptr || c->Spec.Kind != ControlKind::TextList) {
+  if (c == nullptr || c->Desc.Kind != ControlKind::TextList) {
     return os.Out().Line("list " + Num(id) + " missing");
   }
   os.Out().Line("list " + Num(id) + " rows=" + Num(static_cast<std::int64_t>(c->Lines.size())));
@@ -100,10 +100,10 @@ void DumpStatus(HeadlessPlatform& os, int window) {
 
 void DumpProgress(HeadlessPlatform& os, int id) {
   const HeadlessControl* c = os.FindControlOrLast(id);
-  if (c == nullptr || c->Spec.Kind != ControlKind::Progress) {
+  if (c == nullptr || c->Desc.Kind != ControlKind::Progress) {
     return os.Out().Line("progress " + Num(id) + " missing");
   }
-  os.Out().Line("progress " + Num(id) + " " + Shown(c->Spec.Shown) + " value=" + Num(c->Value) +
+  os.Out().Line("progress " + Num(id) + " " + Shown(c->Desc.Shown) + " value=" + Num(c->Value) +
                 " bar=" + HexColour(c->BarColour) + " back=" + HexColour(c->BackColour));
 }
 

@@ -14,7 +14,7 @@ HeadlessControl* HeadlessPlatform::Ctl(int id) {
 
 HeadlessControl* HeadlessPlatform::CtlOfKind(int id, ControlKind kind) {
   HeadlessControl* c = Ctl(id);
-  return c != nullptr && c->Spec.Kind == kind ? c : nullptr;
+  return c != nullptr && c->Desc.Kind == kind ? c : nullptr;
 }
 
 const HeadlessControl* HeadlessPlatform::FindControl(int id) const {
@@ -28,73 +28,73 @@ const HeadlessControl* HeadlessPlatform::FindControlOrLast(int id) const {
   return it == lastControls_.end() ? nullptr : &it->second;
 }
 
-bool HeadlessPlatform::NewControl(int window, const ControlSpec& spec) {
+bool HeadlessPlatform::NewControl(int window, const ControlSpec& desc) {
   HeadlessWindow* w = Win(window);
-  if (w == nullptr || controls_.count(spec.Id) != 0) return false;
-  HeadlessControl& c = controls_[spec.Id];
-  c.Spec = spec;
+  if (w == nullptr || controls_.count(desc.Id) != 0) return false;
+  HeadlessControl& c = controls_[desc.Id];
+  c.Desc = desc;
   c.Window = window;
-  c.Font = spec.FontId != 0 ? spec.FontId : defaultFont_;
-  w->Controls.push_back(spec.Id);
-  lastControls_.erase(spec.Id);
+  c.Font = desc.FontId != 0 ? desc.FontId : defaultFont_;
+  w->Controls.push_back(desc.Id);
+  lastControls_.erase(desc.Id);
   return true;
 }
 
 void HeadlessPlatform::ShowControl(int id, bool shown) {
-  if (HeadlessControl* c = Ctl(id)) c->Spec.Shown = shown;
+  if (HeadlessControl* c = Ctl(id)) c->Desc.Shown = shown;
 }
 
 void HeadlessPlatform::EnableControl(int id, bool enabled) {
-  if (HeadlessControl* c = Ctl(id)) c->Spec.Enabled = enabled;
+  if (HeadlessControl* c = Ctl(id)) c->Desc.Enabled = enabled;
 }
 
 bool HeadlessPlatform::ControlEnabled(int id) {
   const HeadlessControl* c = Ctl(id);
-  return c != nullptr && c->Spec.Enabled;
+  return c != nullptr && c->Desc.Enabled;
 }
 
 void HeadlessPlatform::MoveControl(int id, int x, int y, int width, int height) {
   if (HeadlessControl* c = Ctl(id)) {
-    c->Spec.X = x;
-    c->Spec.Y = y;
-    c->Spec.Width = width;
-    c->Spec.Height = height;
+    c->Desc.X = x;
+    c->Desc.Y = y;
+    c->Desc.Width = width;
+    c->Desc.Height = height;
   }
 }
 
 void HeadlessPlatform::ControlRect(int id, int& x, int& y, int& width, int& height) {
   x = y = width = height = 0;
   if (const HeadlessControl* c = Ctl(id)) {
-    x = c->Spec.X;
-    y = c->Spec.Y;
-    width = c->Spec.Width;
-    height = c->Spec.Height;
+    x = c->Desc.X;
+    y = c->Desc.Y;
+    width = c->Desc.Width;
+    height = c->Desc.Height;
   }
 }
 
 void HeadlessPlatform::SetControlText(int id, const std::string& text) {
-  if (HeadlessControl* c = Ctl(id)) c->Spec.Text = text;
+  if (HeadlessControl* c = Ctl(id)) c->Desc.Text = text;
 }
 
 std::string HeadlessPlatform::ControlText(int id) {
   const HeadlessControl* c = Ctl(id);
   if (c == nullptr) return "";
   // A drop-down list's text is its chosen entry, as on Windows.
-  if (c->Spec.Kind == ControlKind::Selector) {
+  if (c->Desc.Kind == ControlKind::Selector) {
     const int i = c->SelectedEntry;
     return i >= 0 && i < static_cast<int>(c->Entries.size()) ? c->Entries[static_cast<std::size_t>(i)]
                                                              : std::string();
   }
-  return c->Spec.Text;
+  return c->Desc.Text;
 }
 
 void HeadlessPlatform::SetChecked(int id, bool checked) {
-  if (HeadlessControl* c = Ctl(id)) c->Spec.Checked = checked;
+  if (HeadlessControl* c = Ctl(id)) c->Desc.Checked = checked;
 }
 
 bool HeadlessPlatform::Checked(int id) {
   const HeadlessControl* c = Ctl(id);
-  return c != nullptr && c->Spec.Checked;
+  return c != nullptr && c->Desc.Checked;
 }
 
 void HeadlessPlatform::SetFocus(int id) {
@@ -109,7 +109,7 @@ void HeadlessPlatform::SetRedraw(int id, bool redraw) {
 }
 
 void HeadlessPlatform::SetPictureIcon(int id, int iconId) {
-  if (HeadlessControl* c = Ctl(id)) c->Spec.IconId = iconId;
+  if (HeadlessControl* c = Ctl(id)) c->Desc.IconId = iconId;
 }
 
 void HeadlessPlatform::SetPictureImage(int id, const Image& image) {
@@ -173,7 +173,7 @@ void HeadlessPlatform::SetProgressColours(int id, std::uint32_t bar, std::uint32
 
 HeadlessToolButton* HeadlessPlatform::ToolButton(int id) {
   for (auto& button : toolButtons_) {
-    if (button.Spec.Id == id) return &button;
+    if (button.Desc.Id == id) return &button;
   }
   return nullptr;
 }
@@ -186,17 +186,17 @@ bool HeadlessPlatform::CreateToolbar(int window) {
 
 int HeadlessPlatform::ToolbarHeight() { return toolbarWindow_ >= 0 ? config_.ToolbarHeight : 0; }
 
-void HeadlessPlatform::AddToolButton(const ToolButtonSpec& spec) {
-  if (toolbarWindow_ >= 0 && ToolButton(spec.Id) == nullptr) toolButtons_.push_back({spec});
+void HeadlessPlatform::AddToolButton(const ToolButtonSpec& desc) {
+  if (toolbarWindow_ >= 0 && ToolButton(desc.Id) == nullptr) toolButtons_.push_back({desc});
 }
 
 void HeadlessPlatform::EnableToolButton(int id, bool enabled) {
-  if (HeadlessToolButton* b = ToolButton(id)) b->Spec.Enabled = enabled;
+  if (HeadlessToolButton* b = ToolButton(id)) b->Desc.Enabled = enabled;
 }
 
 bool HeadlessPlatform::ToolButtonEnabled(int id) {
   const HeadlessToolButton* b = ToolButton(id);
-  return b != nullptr && b->Spec.Enabled;
+  return b != nullptr && b->Desc.Enabled;
 }
 
 // ---------------------------------------------------------------- status bars

@@ -97,7 +97,7 @@ std::string HeadlessPlatform::Line(int id, int index) {
 void HeadlessPlatform::SelectLine(int id, int index) {
   HeadlessControl* c = CtlOfKind(id, ControlKind::TextList);
   // A list without selection keeps none; the line is still scrolled to.
-  if (c == nullptr || !c->Spec.SelectableRows) return;
+  if (c == nullptr || !c->Desc.SelectableRows) return;
   if (index == -1 || InRange(index, c->Lines.size())) c->SelectedLine = index;
 }
 

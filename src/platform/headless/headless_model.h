@@ -41,11 +41,11 @@ struct HeadlessColumn {
   int Width = 0;
 };
 
-/// A control as it is now. Spec holds the current text, geometry and states.
+/// A control as it is now. Desc holds the current text, geometry and states.
 struct HeadlessControl {
-  ControlSpec Spec;
+  ControlSpec Desc;
   int Window = 0;
-  int Font = 0;          // font in use (the default font when Spec.FontId is 0)
+  int Font = 0;          // font in use (the default font when Desc.FontId is 0)
   bool Redraw = true;
   bool Focused = false;
   // Selector
@@ -71,9 +71,9 @@ struct HeadlessStatusBar {
   std::vector<std::string> Texts;
 };
 
-/// A top-level window. Spec.X/Y/Width/Height hold the restored place.
+/// A top-level window. Desc.X/Y/Width/Height hold the restored place.
 struct HeadlessWindow {
-  WindowSpec Spec;
+  WindowSpec Desc;
   bool Enabled = true;
   bool Minimized = false;
   bool Maximized = false;
@@ -83,7 +83,7 @@ struct HeadlessWindow {
 };
 
 struct HeadlessToolButton {
-  ToolButtonSpec Spec;  // Spec.Enabled is the current state
+  ToolButtonSpec Desc;  // Desc.Enabled is the current state
 };
 
 struct HeadlessFont {

@@ -123,7 +123,7 @@ class HeadlessPlatform : public Platform {
   int SystemMetric(Metric metric) override;
   void SetCursor(Cursor cursor) override;
 
-  bool NewWindow(const WindowSpec& spec) override;
+  bool NewWindow(const WindowSpec& desc) override;
   void DestroyWindow(int window) override;
   bool WindowExists(int window) override;
   void ShowWindow(int window, bool shown) override;
@@ -140,7 +140,7 @@ class HeadlessPlatform : public Platform {
   void OuterSizeFor(int window, int width, int height, int& outerWidth, int& outerHeight) override;
   void SetWindowObserver(WindowObserver* observer) override;
 
-  bool NewControl(int window, const ControlSpec& spec) override;
+  bool NewControl(int window, const ControlSpec& desc) override;
   void ShowControl(int id, bool shown) override;
   void EnableControl(int id, bool enabled) override;
   bool ControlEnabled(int id) override;
@@ -185,7 +185,7 @@ class HeadlessPlatform : public Platform {
 
   bool CreateToolbar(int window) override;
   int ToolbarHeight() override;
-  void AddToolButton(const ToolButtonSpec& spec) override;
+  void AddToolButton(const ToolButtonSpec& desc) override;
   void EnableToolButton(int id, bool enabled) override;
   bool ToolButtonEnabled(int id) override;
 

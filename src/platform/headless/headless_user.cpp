@@ -33,7 +33,7 @@ bool Clickable(ControlKind kind) {
 bool HeadlessPlatform::WindowOpen(int window, std::string& reason) const {
   const HeadlessWindow* w = FindWindow(window);
   if (w == nullptr) reason = "no " + WindowName(window);
-  else if (!w->Spec.Shown) reason = WindowName(window) + " is hidden";
+  else if (!w->Desc.Shown) reason = WindowName(window) + " is hidden";
   else if (!w->Enabled) reason = WindowName(window) + " is disabled";
   else return true;
   return false;
@@ -48,8 +48,8 @@ bool HeadlessPlatform::WindowUsable(int window, std::string& reason) const {
 
 bool HeadlessPlatform::ControlUsable(const HeadlessControl& control, std::string& reason) const {
   if (!WindowUsable(control.Window, reason)) return false;
-  if (!control.Spec.Shown) reason = ControlName(control.Spec.Id) + " is hidden";
-  else if (!control.Spec.Enabled) reason = ControlName(control.Spec.Id) + " is disabled";
+  if (!control.Desc.Shown) reason = ControlName(control.Desc.Id) + " is hidden";
+  else if (!control.Desc.Enabled) reason = ControlName(control.Desc.Id) + " is disabled";
   else return true;
   return false;
 }
@@ -59,18 +59,18 @@ void HeadlessPlatform::ChooseOption(HeadlessControl& option) {
   if (w == nullptr) return;
   for (const int id : w->Controls) {
     HeadlessControl* other = Ctl(id);
-    if (other != nullptr && other->Spec.Kind == ControlKind::Option &&
-        other->Spec.Group == option.Spec.Group) {
-      other->Spec.Checked = false;
+    if (other != nullptr && other->Desc.Kind == ControlKind::Option &&
+        other->Desc.Group == option.Desc.Group) {
+      other->Desc.Checked = false;
     }
   }
-  option.Spec.Checked = true;
+  option.Desc.Checked = true;
 }
 
 bool HeadlessPlatform::UserClick(int id, Event& event, std::string& reason) {
   if (HeadlessToolButton* button = ToolButton(id)) {
     if (!WindowUsable(toolbarWindow_, reason)) return false;
-    if (!button->Spec.Enabled) {
+    if (!button->Desc.Enabled) {
       reason = "toolbar button " + Decimal(id) + " is disabled";
       return false;
     }
@@ -83,12 +83,12 @@ bool HeadlessPlatform::UserClick(int id, Event& event, std::string& reason) {
     return false;
   }
   if (!ControlUsable(*c, reason)) return false;
-  if (!Clickable(c->Spec.Kind)) {
+  if (!Clickable(c->Desc.Kind)) {
     reason = ControlName(id) + " cannot be clicked";
     return false;
   }
-  if (c->Spec.Kind == ControlKind::Option) ChooseOption(*c);
-  if (c->Spec.Kind == ControlKind::CheckBox) c->Spec.Checked = !c->Spec.Checked;
+  if (c->Desc.Kind == ControlKind::Option) ChooseOption(*c);
+  if (c->Desc.Kind == ControlKind::CheckBox) c->Desc.Checked = !c->Desc.Checked;
   event = Event{EventKind::Control, c->Window, id};
   return true;
 }
@@ -136,7 +136,7 @@ bool HeadlessPlatform::UserClose(int window, Event& event, std::string& reason) 
 bool HeadlessPlatform::ResizableByUser(int window, std::string& reason) const {
   if (!WindowUsable(window, reason)) return false;
   const HeadlessWindow* w = FindWindow(window);
-  if (!w->Spec.Sizable) reason = WindowName(window) + " cannot be resized";
+  if (!w->Desc.Sizable) reason = WindowName(window) + " cannot be resized";
   else if (w->Maximized) reason = WindowName(window) + " is maximized";
   else return true;
   return false;
@@ -163,7 +163,7 @@ bool HeadlessPlatform::UserResize(int window, int width, int height, Event& even
 bool HeadlessPlatform::UserMinimize(int window, Event& event, std::string& reason) {
   if (!WindowUsable(window, reason)) return false;
   HeadlessWindow* w = Win(window);
-  if (!w->Spec.MinimizeBox) {
+  if (!w->Desc.MinimizeBox) {
     reason = WindowName(window) + " has no minimize button";
     return false;
   }
@@ -207,7 +207,7 @@ bool HeadlessPlatform::UserType(int id, const std::string& text, std::string& re
     return false;
   }
   if (!ControlUsable(*c, reason)) return false;
-  c->Spec.Text = text;
+  c->Desc.Text = text;
   return true;
 }
 
@@ -218,8 +218,8 @@ bool HeadlessPlatform::UserMove(int window, int x, int y, std::string& reason) {
     reason = WindowName(window) + " is maximized";
     return false;
   }
-  w->Spec.X = x;
-  w->Spec.Y = y;
+  w->Desc.X = x;
+  w->Desc.Y = y;
   return true;
 }
 

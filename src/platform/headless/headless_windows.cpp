@@ -1,6 +1,6 @@
 // Headless process values, resources and top-level windows.
 //
-// Window model: Spec.X/Y/Width/Height hold the restored place (outer top-left
+// Window model: Desc.X/Y/Width/Height hold the restored place (outer top-left
 // corner, inner size). A maximised window fills the screen: inner size
 // FullScreenWidth x FullScreenHeight, its frame just off the screen edge at
 // (-FrameWidth, -FrameHeight), as Windows places it. A minimised window
@@ -77,12 +77,12 @@ const HeadlessWindow* HeadlessPlatform::FindWindow(int window) const {
   return it == windows_.end() ? nullptr : &it->second;
 }
 
-bool HeadlessPlatform::NewWindow(const WindowSpec& spec) {
-  if (windows_.count(spec.Id) != 0) return false;
-  HeadlessWindow& w = windows_[spec.Id];
-  w.Spec = spec;
-  w.Spec.Title.clear();
-  SetWindowTitle(spec.Id, spec.Title);
+bool HeadlessPlatform::NewWindow(const WindowSpec& desc) {
+  if (windows_.count(desc.Id) != 0) return false;
+  HeadlessWindow& w = windows_[desc.Id];
+  w.Desc = desc;
+  w.Desc.Title.clear();
+  SetWindowTitle(desc.Id, desc.Title);
   return true;
 }
 
@@ -110,12 +110,12 @@ void HeadlessPlatform::DestroyWindow(int window) {
 bool HeadlessPlatform::WindowExists(int window) { return Win(window) != nullptr; }
 
 void HeadlessPlatform::ShowWindow(int window, bool shown) {
-  if (HeadlessWindow* w = Win(window)) w->Spec.Shown = shown;
+  if (HeadlessWindow* w = Win(window)) w->Desc.Shown = shown;
 }
 
 bool HeadlessPlatform::WindowShown(int window) {
   const HeadlessWindow* w = Win(window);
-  return w != nullptr && w->Spec.Shown;
+  return w != nullptr && w->Desc.Shown;
 }
 
 void HeadlessPlatform::EnableWindow(int window, bool enabled) {
@@ -135,7 +135,7 @@ int HeadlessPlatform::WaitingWindow() const {
   if (main == nullptr || main->Enabled) return 0;
   const auto waits = [this](int id) {
     const HeadlessWindow* w = FindWindow(id);
-    return id != 0 && w != nullptr && w->Spec.Shown && w->Enabled;
+    return id != 0 && w != nullptr && w->Desc.Shown && w->Enabled;
   };
   for (auto it = activations_.rbegin(); it != activations_.rend(); ++it) {
     if (waits(*it)) return *it;
@@ -149,20 +149,20 @@ int HeadlessPlatform::WaitingWindow() const {
 
 void HeadlessPlatform::SetWindowTitle(int window, const std::string& title) {
   HeadlessWindow* w = Win(window);
-  if (w == nullptr || w->Spec.Title == title) return;
-  w->Spec.Title = title;
+  if (w == nullptr || w->Desc.Title == title) return;
+  w->Desc.Title = title;
   if (window == 0) out_.Line("title " + QuoteText(title));
 }
 
 std::string HeadlessPlatform::WindowTitle(int window) {
   const HeadlessWindow* w = Win(window);
-  return w == nullptr ? std::string() : w->Spec.Title;
+  return w == nullptr ? std::string() : w->Desc.Title;
 }
 
 void HeadlessPlatform::MoveWindow(int window, int x, int y) {
   if (HeadlessWindow* w = Win(window)) {
-    w->Spec.X = x;
-    w->Spec.Y = y;
+    w->Desc.X = x;
+    w->Desc.Y = y;
   }
 }
 
@@ -174,15 +174,15 @@ void HeadlessPlatform::WindowPosition(int window, int& x, int& y) {
     x = -config_.FrameWidth;
     y = -config_.FrameHeight;
   } else {
-    x = w->Spec.X;
-    y = w->Spec.Y;
+    x = w->Desc.X;
+    y = w->Desc.Y;
   }
 }
 
 void HeadlessPlatform::SetInnerSize(int window, int width, int height) {
   if (HeadlessWindow* w = Win(window)) {
-    w->Spec.Width = std::max(width, 0);
-    w->Spec.Height = std::max(height, 0);
+    w->Desc.Width = std::max(width, 0);
+    w->Desc.Height = std::max(height, 0);
   }
 }
 
@@ -194,8 +194,8 @@ void HeadlessPlatform::InnerSize(int window, int& width, int& height) {
     width = config_.FullScreenWidth;
     height = config_.FullScreenHeight;
   } else {
-    width = w->Spec.Width;
-    height = w->Spec.Height;
+    width = w->Desc.Width;
+    height = w->Desc.Height;
   }
 }
 

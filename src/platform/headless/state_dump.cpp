@@ -89,7 +89,7 @@ const Field kFields[] = {
     NUM(RemoveBadBmps, Check.RemoveBadBmps), NUM(RemoveUnusedBmps, Check.RemoveUnusedBmps),
     NUM(InvestigatorRunning, Check.InvestigatorRunning), TEXT(CheckFolder, Check.CheckFolder),
     NUM(SavedListShown, Check.SavedListShown), NUM(RemovedCount, Check.RemovedCount),
-    NUM(UnableCount, Check.UnableCount),
+    NUM(UnableCount, Check.UnableCount), NUM(FixedCount, Check.FixedCount),
     // the search
     TEXT(SearchText, Search.SearchText), NUM(WantBmp, Search.WantBmp), NUM(WantCmx, Search.WantCmx),
     NUM(WantSkn, Search.WantSkn), NUM(WantFar, Search.WantFar),

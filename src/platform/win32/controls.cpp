@@ -15,9 +15,9 @@ struct KindTraits {
   DWORD ExStyle;
 };
 
-KindTraits TraitsOf(const ControlSpec& spec) {
-  DWORD align = spec.Align == TextAlign::Centre ? SS_CENTER : SS_LEFT;
-  switch (spec.Kind) {
+KindTraits TraitsOf(const ControlSpec& desc) {
+  DWORD align = desc.Align == TextAlign::Centre ? SS_CENTER : SS_LEFT;
+  switch (desc.Kind) {
     case ControlKind::Selector:
       return {WC_COMBOBOXA, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0};
     case ControlKind::Progress:
@@ -30,7 +30,7 @@ KindTraits TraitsOf(const ControlSpec& spec) {
     case ControlKind::TextList:
       return {WC_LISTBOXA,
               LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP |
-                  (spec.SelectableRows ? 0u : static_cast<DWORD>(LBS_NOSEL)),
+                  (desc.SelectableRows ? 0u : static_cast<DWORD>(LBS_NOSEL)),
               WS_EX_CLIENTEDGE};
     case ControlKind::TextEntry:
       return {WC_EDITA, ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE};
@@ -46,7 +46,7 @@ KindTraits TraitsOf(const ControlSpec& spec) {
       return {WC_BUTTONA, BS_GROUPBOX, 0};
     case ControlKind::Picture:
       return {WC_STATICA,
-              SS_ICON | SS_REALSIZEIMAGE | (spec.CentreImage ? SS_CENTERIMAGE : 0u), 0};
+              SS_ICON | SS_REALSIZEIMAGE | (desc.CentreImage ? SS_CENTERIMAGE : 0u), 0};
     case ControlKind::Label:
       return {WC_STATICA, align | SS_NOPREFIX, 0};
     case ControlKind::Link:
@@ -67,27 +67,27 @@ int Win32Platform::ControlIdOf(HWND hwnd) {
   return found == controlIds_.end() ? -1 : found->second;
 }
 
-HWND Win32Platform::CreateControlWindow(HWND parent, const ControlSpec& spec, Control& control) {
-  KindTraits traits = TraitsOf(spec);
+HWND Win32Platform::CreateControlWindow(HWND parent, const ControlSpec& desc, Control& control) {
+  KindTraits traits = TraitsOf(desc);
   DWORD style = WS_CHILD | WS_CLIPSIBLINGS | traits.Style;
-  if (spec.Shown) style |= WS_VISIBLE;
-  if (!spec.Enabled) style |= WS_DISABLED;
-  int height = spec.Height;
+  if (desc.Shown) style |= WS_VISIBLE;
+  if (!desc.Enabled) style |= WS_DISABLED;
+  int height = desc.Height;
   // A drop-down list's window height includes its open list.
-  if (spec.Kind == ControlKind::Selector) height += spec.DropHeight;
-  const char* text = spec.Kind == ControlKind::Picture ? nullptr : spec.Text.c_str();
-  HWND hwnd = CreateWindowExA(traits.ExStyle, traits.ClassName, text, style, spec.X, spec.Y,
-                              spec.Width, height, parent,
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.Id)), instance_,
+  if (desc.Kind == ControlKind::Selector) height += desc.DropHeight;
+  const char* text = desc.Kind == ControlKind::Picture ? nullptr : desc.Text.c_str();
+  HWND hwnd = CreateWindowExA(traits.ExStyle, traits.ClassName, text, style, desc.X, desc.Y,
+                              desc.Width, height, parent,
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(desc.Id)), instance_,
                               nullptr);
   if (!hwnd) return nullptr;
   control.Hwnd = hwnd;
-  SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(spec.FontId)), FALSE);
-  switch (spec.Kind) {
+  SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(desc.FontId)), FALSE);
+  switch (desc.Kind) {
     case ControlKind::Selector: {
       int itemHeight = static_cast<int>(SendMessageA(hwnd, CB_GETITEMHEIGHT, 0, 0));
-      if (itemHeight > 0 && spec.DropHeight > 0)
-        SendMessageA(hwnd, CB_SETMINVISIBLE, std::max(1, spec.DropHeight / itemHeight), 0);
+      if (itemHeight > 0 && desc.DropHeight > 0)
+        SendMessageA(hwnd, CB_SETMINVISIBLE, std::max(1, desc.DropHeight / itemHeight), 0);
       break;
     }
     case ControlKind::Progress:
@@ -100,15 +100,15 @@ HWND Win32Platform::CreateControlWindow(HWND parent, const ControlSpec& spec, Co
       break;
     case ControlKind::PictureButton:
       SendMessageA(hwnd, BM_SETIMAGE, IMAGE_ICON,
-                   reinterpret_cast<LPARAM>(IconFor(spec.IconId, 16)));
+                   reinterpret_cast<LPARAM>(IconFor(desc.IconId, 16)));
       break;
     case ControlKind::Option:
     case ControlKind::CheckBox:
-      SendMessageA(hwnd, BM_SETCHECK, spec.Checked ? BST_CHECKED : BST_UNCHECKED, 0);
+      SendMessageA(hwnd, BM_SETCHECK, desc.Checked ? BST_CHECKED : BST_UNCHECKED, 0);
       break;
     case ControlKind::Picture:
       SendMessageA(hwnd, STM_SETIMAGE, IMAGE_ICON,
-                   reinterpret_cast<LPARAM>(IconFor(spec.IconId, 0)));
+                   reinterpret_cast<LPARAM>(IconFor(desc.IconId, 0)));
       break;
     default:
       break;
@@ -116,20 +116,20 @@ HWND Win32Platform::CreateControlWindow(HWND parent, const ControlSpec& spec, Co
   return hwnd;
 }
 
-bool Win32Platform::NewControl(int window, const ControlSpec& spec) {
+bool Win32Platform::NewControl(int window, const ControlSpec& desc) {
   TopWindow* top = FindTop(window);
-  if (!top || FindControl(spec.Id)) return false;
+  if (!top || FindControl(desc.Id)) return false;
   Control control;
-  control.Kind = spec.Kind;
+  control.Kind = desc.Kind;
   control.Window = window;
-  control.Group = spec.Group;
-  control.DropHeight = spec.Kind == ControlKind::Selector ? spec.DropHeight : 0;
-  control.TextColour = spec.TextColour;
-  HWND hwnd = CreateControlWindow(top->Hwnd, spec, control);
+  control.Group = desc.Group;
+  control.DropHeight = desc.Kind == ControlKind::Selector ? desc.DropHeight : 0;
+  control.TextColour = desc.TextColour;
+  HWND hwnd = CreateControlWindow(top->Hwnd, desc, control);
   if (!hwnd) return false;
-  controls_[spec.Id] = std::move(control);
-  controlIds_[hwnd] = spec.Id;
-  if (!spec.ToolTip.empty()) AddToolTip(*top, hwnd, spec.ToolTip);
+  controls_[desc.Id] = std::move(control);
+  controlIds_[hwnd] = desc.Id;
+  if (!desc.ToolTip.empty()) AddToolTip(*top, hwnd, desc.ToolTip);
   return true;
 }
 

@@ -49,12 +49,12 @@ int Win32Platform::ToolbarHeight() {
   return rect.bottom - rect.top;
 }
 
-void Win32Platform::AddToolButton(const ToolButtonSpec& spec) {
+void Win32Platform::AddToolButton(const ToolButtonSpec& desc) {
   if (!toolbar_) return;
   int image = I_IMAGENONE;
-  switch (spec.Picture) {
+  switch (desc.Picture) {
     case ToolPicture::Icon:
-      if (HICON icon = IconFor(spec.IconId, kToolIconSize))
+      if (HICON icon = IconFor(desc.IconId, kToolIconSize))
         image = ImageList_AddIcon(toolbarImages_, icon);
       break;
     case ToolPicture::StandardFind:
@@ -66,19 +66,19 @@ void Win32Platform::AddToolButton(const ToolButtonSpec& spec) {
   }
   TBBUTTON button{};
   button.iBitmap = image;
-  button.idCommand = spec.Id;
-  button.fsState = spec.Enabled ? TBSTATE_ENABLED : 0;
+  button.idCommand = desc.Id;
+  button.fsState = desc.Enabled ? TBSTATE_ENABLED : 0;
   button.fsStyle = BTNS_BUTTON;
   button.iString = -1;
   SendMessageA(toolbar_, TB_ADDBUTTONSA, 1, reinterpret_cast<LPARAM>(&button));
-  if (spec.SeparatorAfter) {
+  if (desc.SeparatorAfter) {
     TBBUTTON separator{};
     separator.iBitmap = kSeparatorWidth;
     separator.fsStyle = BTNS_SEP;
     separator.iString = -1;
     SendMessageA(toolbar_, TB_ADDBUTTONSA, 1, reinterpret_cast<LPARAM>(&separator));
   }
-  toolButtons_[spec.Id].ToolTip = spec.ToolTip;
+  toolButtons_[desc.Id].ToolTip = desc.ToolTip;
   SendMessageA(toolbar_, TB_AUTOSIZE, 0, 0);
 }
 

@@ -97,30 +97,30 @@ int Win32Platform::WindowIdOf(HWND hwnd) {
   return found == windowIds_.end() ? -1 : found->second;
 }
 
-bool Win32Platform::NewWindow(const WindowSpec& spec) {
-  if (FindTop(spec.Id)) return false;
+bool Win32Platform::NewWindow(const WindowSpec& desc) {
+  if (FindTop(desc.Id)) return false;
   DWORD style = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-  if (spec.Sizable) style |= WS_THICKFRAME;
-  if (spec.MinimizeBox) style |= WS_MINIMIZEBOX;
+  if (desc.Sizable) style |= WS_THICKFRAME;
+  if (desc.MinimizeBox) style |= WS_MINIMIZEBOX;
   DWORD exStyle = WS_EX_CONTROLPARENT;
   HWND owner = nullptr;
-  if (spec.Owned) {
+  if (desc.Owned) {
     if (TopWindow* main = FindTop(0)) owner = main->Hwnd;
   }
-  RECT outer{0, 0, spec.Width, spec.Height};
+  RECT outer{0, 0, desc.Width, desc.Height};
   AdjustWindowRectEx(&outer, style, FALSE, exStyle);
-  CreateParams params{this, spec.Id};
-  HWND hwnd = CreateWindowExA(exStyle, kWindowClass, spec.Title.c_str(), style, spec.X, spec.Y,
+  CreateParams params{this, desc.Id};
+  HWND hwnd = CreateWindowExA(exStyle, kWindowClass, desc.Title.c_str(), style, desc.X, desc.Y,
                               outer.right - outer.left, outer.bottom - outer.top, owner, nullptr,
                               instance_, &params);
   if (!hwnd) return false;
-  TopWindow& top = windows_[spec.Id];
+  TopWindow& top = windows_[desc.Id];
   top = TopWindow{};
   top.Hwnd = hwnd;
   top.Style = style;
   top.ExStyle = exStyle;
   top.Owned = owner != nullptr;
-  if (spec.Shown) {
+  if (desc.Shown) {
     ::ShowWindow(hwnd, SW_SHOW);
     UpdateWindow(hwnd);
   }

@@ -67,7 +67,7 @@ class Win32Platform final : public Platform {
   void SetCursor(Cursor cursor) override;
 
   // top-level windows
-  bool NewWindow(const WindowSpec& spec) override;
+  bool NewWindow(const WindowSpec& desc) override;
   void DestroyWindow(int window) override;
   bool WindowExists(int window) override;
   void ShowWindow(int window, bool shown) override;
@@ -86,7 +86,7 @@ class Win32Platform final : public Platform {
   void SetWindowObserver(WindowObserver* observer) override;
 
   // controls
-  bool NewControl(int window, const ControlSpec& spec) override;
+  bool NewControl(int window, const ControlSpec& desc) override;
   void ShowControl(int id, bool shown) override;
   void EnableControl(int id, bool enabled) override;
   bool ControlEnabled(int id) override;
@@ -131,7 +131,7 @@ class Win32Platform final : public Platform {
 
   bool CreateToolbar(int window) override;
   int ToolbarHeight() override;
-  void AddToolButton(const ToolButtonSpec& spec) override;
+  void AddToolButton(const ToolButtonSpec& desc) override;
   void EnableToolButton(int id, bool enabled) override;
   bool ToolButtonEnabled(int id) override;
 
@@ -231,7 +231,7 @@ class Win32Platform final : public Platform {
   HICON IconFor(int iconId, int size);
   void ForgetControlsOf(int window);
   void RestoredRect(HWND hwnd, RECT& rect);
-  HWND CreateControlWindow(HWND parent, const ControlSpec& spec, Control& control);
+  HWND CreateControlWindow(HWND parent, const ControlSpec& desc, Control& control);
 
   // images (images.cpp)
   Image Remember(HBITMAP bitmap);

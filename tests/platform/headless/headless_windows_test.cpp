@@ -45,11 +45,11 @@ class HeadlessWindowsTest : public HeadlessTest {
     ASSERT_TRUE(Os().NewWindow(dialog));
   }
   void Add(int window, int id, ControlKind kind, int group = 0) {
-    ControlSpec spec;
-    spec.Id = id;
-    spec.Kind = kind;
-    spec.Group = group;
-    ASSERT_TRUE(Os().NewControl(window, spec));
+    ControlSpec desc;
+    desc.Id = id;
+    desc.Kind = kind;
+    desc.Group = group;
+    ASSERT_TRUE(Os().NewControl(window, desc));
   }
   std::string Place(int window) {
     int x, y, w, h;

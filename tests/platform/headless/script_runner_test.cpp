@@ -12,23 +12,23 @@ namespace pelagrim {
 namespace {
 
 void Window(Platform& os, int id, bool shown) {
-  WindowSpec spec;
-  spec.Id = id;
-  spec.Title = id == 0 ? " Stand-in" : " Dialog";
-  spec.X = 10;
-  spec.Y = 20;
-  spec.Width = 300;
-  spec.Height = 200;
-  spec.Shown = shown;
-  os.NewWindow(spec);
+  WindowSpec desc;
+  desc.Id = id;
+  desc.Title = id == 0 ? " Stand-in" : " Dialog";
+  desc.X = 10;
+  desc.Y = 20;
+  desc.Width = 300;
+  desc.Height = 200;
+  desc.Shown = shown;
+  os.NewWindow(desc);
 }
 
 void Button(Platform& os, int window, int id) {
-  ControlSpec spec;
-  spec.Id = id;
-  spec.Kind = ControlKind::Button;
-  spec.Text = "Button " + std::to_string(id);
-  os.NewControl(window, spec);
+  ControlSpec desc;
+  desc.Id = id;
+  desc.Kind = ControlKind::Button;
+  desc.Text = "Button " + std::to_string(id);
+  os.NewControl(window, desc);
 }
 
 /// Dialog 7: button 700 asks for a folder, 701 or its close button ends it.

@@ -1,0 +1,94 @@
+// The bad texture check: the game shows a skin all white when its texture is
+// a picture it cannot use. Every loose texture and every member of an archive
+// other than the game's own pack and texture archives is judged by the first
+// bytes of its header.
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "app/ansi_text.h"
+#include "checks/check_support.h"
+#include "checks/checks.h"
+#include "checks/texture_checks.h"
+
+namespace pelagrim {
+
+namespace {
+
+std::int32_t Int32At(const std::array<unsigned char, TextureHeaderSize>& h, std::size_t at) {
+  const std::uint32_t v = static_cast<std::uint32_t>(h[at]) |
+                          static_cast<std::uint32_t>(h[at + 1]) << 8 |
+                          static_cast<std::uint32_t>(h[at + 2]) << 16 |
+                          static_cast<std::uint32_t>(h[at + 3]) << 24;
+  return static_cast<std::int32_t>(v);
+}
+
+bool GameSize(std::int32_t v) {
+  return v == 16 || v == 32 || v == 64 || v == 128 || v == 256 || v == 512;
+}
+
+/// Reads the first header bytes of a texture, loose or an archive member
+/// (never past the member's own end). False when the file cannot be opened.
+bool ReadTextureHeader(Program& p, const BmpEntry& e, std::string& header) {
+  const bool loose = e.Source == SourceFolder;
+  const std::string path = p.St.GameFolder + e.Location + (loose ? e.FileName : "");
+  const int file = p.Os.OpenRead(path);
+  if (file == 0) return false;
+  std::int64_t want = static_cast<std::int64_t>(TextureHeaderSize);
+  if (!loose) want = std::clamp<std::int64_t>(e.FarSize, 0, want);
+  header.assign(TextureHeaderSize, '\0');
+  const std::int64_t got = p.Os.ReadAt(file, loose ? 0 : e.FarOffset, header.data(), want);
+  header.resize(static_cast<std::size_t>(std::max<std::int64_t>(got, 0)));
+  p.Os.Close(file);
+  return true;
+}
+
+/// Loose textures and members of archives other than the game's own pack
+/// and texture archives.
+bool Examined(const BmpEntry& e) {
+  if (e.Source == SourceFolder) return true;
+  return e.Source == SourceFarText && !ArchiveNameContains(e.Location, {"EXPANSIONPACK", "TEXTURE"});
+}
+
+void AddReasonRows(Program& p, const std::vector<std::string>& reasons) {
+  for (const std::string& reason : reasons) {
+    const bool size = reason.rfind("BMP", 0) == 0;
+    AddProblemRow(p, size ? RowMissingDetail : RowBadDetail, reason, "");
+  }
+  AddSeparatorRow(p);
+}
+
+}  // namespace
+
+std::vector<std::string> TextureReasons(std::string_view header) {
+  std::array<unsigned char, TextureHeaderSize> h{};
+  std::copy_n(header.begin(), std::min(header.size(), h.size()), h.begin());
+  const unsigned planes = h[26] | h[27] << 8;
+  // An OS/2 picture keeps its 12-byte header size where Windows keeps the
+  // low byte of the file size, and has no planes word at 26.
+  if (planes != 1 && h[2] == 0x1A) return {"Not a standard Windows BMP"};
+  std::vector<std::string> reasons;
+  if (h[28] != 8) reasons.push_back("Not 256 colors");
+  const std::int32_t width = Int32At(h, 18);
+  const std::int32_t height = Int32At(h, 22);
+  if (!GameSize(width)) reasons.push_back("BMP width = " + Decimal(width));
+  if (!GameSize(height)) reasons.push_back("BMP height = " + Decimal(height));
+  return reasons;
+}
+
+void BadBmpCheck(Program& p) {
+  CheckState& c = p.St.Check;
+  std::string header;
+  VisitTextures(p, [&](BmpEntry& e) {
+    if (!Examined(e) || !ReadTextureHeader(p, e, header)) return;
+    const std::vector<std::string> reasons = TextureReasons(header);
+    if (reasons.empty()) return;
+    ++c.BmpProblemCount;
+    AddProblemRow(p, RowBadFile, e.FileName, e.Location);
+    if (c.RemoveBadBmps == 1) MoveTextureOut(p, e, "Bad BMP Files\\");
+    AddReasonRows(p, reasons);
+  });
+}
+
+}  // namespace pelagrim

@@ -1,0 +1,38 @@
+#pragma once
+// What the two texture checks share: the header rules a texture must meet,
+// the archives they pass over, and the move of an offending loose texture.
+
+#include <cstddef>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/program_state.h"
+
+namespace pelagrim {
+
+/// Header bytes the texture rules look at.
+constexpr std::size_t TextureHeaderSize = 30;
+
+/// The rules a texture header breaks, in order; empty for a good texture.
+/// Bytes beyond the end of header read as 0.
+std::vector<std::string> TextureReasons(std::string_view header);
+
+/// True when the archive's own file name (Location after its last
+/// backslash), upper-cased, contains one of the words.
+bool ArchiveNameContains(std::string_view location,
+                         std::initializer_list<std::string_view> words);
+
+/// The frame of a texture check: BmpProblemCount from 0, then every texture
+/// in list order, counted and shown on the ProgressBar and the texture
+/// counters before visit examines it; ResultCount = BmpProblemCount at the end.
+void VisitTextures(Program& p, const std::function<void(BmpEntry&)>& visit);
+
+/// Moves an offending texture into BadFolder + folderName, which becomes
+/// CheckFolder; only a loose file can be moved. On success the entry's
+/// Source becomes SourceRemoved. True when moved.
+bool MoveTextureOut(Program& p, BmpEntry& entry, const std::string& folderName);
+
+}  // namespace pelagrim
