@@ -10,12 +10,16 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "app/memory_hint.h"
 #include "catalogue/catalogue_rows.h"
 #include "catalogue/list_views.h"
 
 namespace pelagrim {
 
 namespace {
+
+/// How many entries ahead the texts of the entries are fetched.
+constexpr std::size_t kLookAhead = 12;
 
 /// One entry's place in the sort: its key's first bytes as a big-endian
 /// number (so that numbers order as the bytes do), where the whole key lies
@@ -50,6 +54,7 @@ void Permute(std::vector<Entry>& list, std::vector<std::uint32_t>& order) {
         list[hole] = std::move(spare);
         break;
       }
+      PrefetchRead(&list[order[from]]);
       list[hole] = std::move(list[from]);
       hole = from;
     }
@@ -62,6 +67,7 @@ void SortByFileName(std::vector<Entry>& list) {
   std::string keys;
   std::vector<KeyRecord> records(list.size());
   for (std::size_t i = 0; i < list.size(); ++i) {
+    if (i + kLookAhead < list.size()) PrefetchRead(list[i + kLookAhead].FileName.data());
     const std::size_t offset = keys.size();
     AppendSortKey(keys, list[i].FileName);
     const std::string_view key = std::string_view(keys).substr(offset);

@@ -3,6 +3,7 @@
 // every later archive member is dropped from the catalogue (the game loads
 // only one of them); loose files are always shown and kept.
 
+#include "app/memory_hint.h"
 #include "catalogue/catalogue_rows.h"
 #include "catalogue/list_views.h"
 #include "ui/ui_helpers.h"
@@ -15,6 +16,7 @@ namespace {
 /// without its last four characters, so that X.cmx and X.bcf share a key.
 constexpr std::size_t kTextureStrip = 0;
 constexpr std::size_t kExtensionStrip = 4;
+constexpr std::size_t kLookAhead = 12;
 
 /// Walks a sorted list, keeping each entry that is not a repeated archive
 /// member (moved down over the dropped ones) and handing it to onKept with
@@ -25,6 +27,12 @@ void KeepFirstMembers(Program& p, std::vector<Entry>& list, std::size_t strip, O
   bool previousWasMember = false;
   std::size_t kept = 0;
   for (std::size_t i = 0; i < list.size(); ++i) {
+    // The sorted entries' texts lie on the heap in the order the scan made
+    // them: the texts of an entry a few places on are fetched meanwhile.
+    if (i + kLookAhead < list.size()) {
+      PrefetchRead(list[i + kLookAhead].FileName.data());
+      PrefetchRead(list[i + kLookAhead].Location.data());
+    }
     key.clear();
     AppendSortKey(key, list[i].FileName, strip);
     const bool same = key == previous;
