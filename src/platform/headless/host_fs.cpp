@@ -50,26 +50,26 @@ bool HostSameFile(const std::string& a, const std::string& b) {
 }
 
 std::vector<std::string> HostNames(const std::string& dir) {
-  struct Named {
-    std::string Key;  // upper-cased, made once per name rather than per comparison
-    std::string Name;
-  };
-  std::vector<Named> found;
+  std::vector<std::string> found;
   DIR* d = ::opendir(dir.c_str());
-  if (d == nullptr) return {};
+  if (d == nullptr) return found;
   while (const dirent* entry = ::readdir(d)) {
-    if (!ValidWinName(entry->d_name)) continue;
-    std::string name = entry->d_name;
-    found.push_back({UpperAnsi(name), std::move(name)});
+    if (ValidWinName(entry->d_name)) found.emplace_back(entry->d_name);
   }
   ::closedir(d);
-  std::sort(found.begin(), found.end(), [](const Named& a, const Named& b) {
-    const int byKey = a.Key.compare(b.Key);
-    return byKey != 0 ? byKey < 0 : a.Name < b.Name;
+  // Keys are made once per name rather than once per comparison.
+  std::vector<std::string> keys;
+  keys.reserve(found.size());
+  for (const std::string& name : found) keys.push_back(UpperAnsi(name));
+  std::vector<std::size_t> order(found.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    const int byKey = keys[a].compare(keys[b]);
+    return byKey != 0 ? byKey < 0 : found[a] < found[b];
   });
   std::vector<std::string> names;
   names.reserve(found.size());
-  for (Named& n : found) names.push_back(std::move(n.Name));
+  for (std::size_t i : order) names.push_back(std::move(found[i]));
   return names;
 }
 

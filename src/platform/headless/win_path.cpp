@@ -98,8 +98,12 @@ bool HasWildcard(std::string_view text) {
 bool ValidWinName(std::string_view name) {
   if (name.empty() || name == "." || name == "..") return false;
   for (const char c : name) {
-    if (static_cast<unsigned char>(c) < 32) return false;
-    if (std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos) return false;
+    switch (c) {
+      case '\\': case '/': case ':': case '*': case '?': case '"': case '<': case '>': case '|':
+        return false;
+      default:
+        if (static_cast<unsigned char>(c) < 32) return false;
+    }
   }
   return true;
 }
