@@ -9,6 +9,8 @@ namespace pelagrim {
 
 namespace {
 
+constexpr time_t kSettleSeconds = 2;
+
 bool Before(const timespec& a, const timespec& b) {
   return a.tv_sec != b.tv_sec ? a.tv_sec < b.tv_sec : a.tv_nsec < b.tv_nsec;
 }
@@ -20,13 +22,14 @@ bool Same(const timespec& a, const timespec& b) {
 }  // namespace
 
 const std::vector<std::string>& HostCache::Names(const std::string& dir) {
-  // File times come from the kernel's coarse clock: a folder last changed
-  // before this moment gets a later time from any further change, so its
-  // listing can be kept until its time moves. One changed within the current
-  // tick cannot be told from a later change in the same tick; it is read
-  // again at every use until it settles.
-  timespec now{};
-  ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+  // A folder's modification time moves with every entry made, renamed or
+  // removed in it, so its listing is kept while the time stays put. A change
+  // within the granularity of the file system's times (up to two seconds)
+  // may leave the time as it was, so a folder changed as recently as that is
+  // read again at every use until it settles.
+  timespec settled{};
+  ::clock_gettime(CLOCK_REALTIME_COARSE, &settled);
+  settled.tv_sec -= kSettleSeconds;
   struct stat st {};
   if (dir.empty() || ::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
     listings_.erase(dir);
@@ -41,7 +44,7 @@ const std::vector<std::string>& HostCache::Names(const std::string& dir) {
   listing.Device = st.st_dev;
   listing.Inode = st.st_ino;
   listing.Modified = st.st_mtim;
-  listing.Settled = Before(st.st_mtim, now);
+  listing.Settled = Before(st.st_mtim, settled);
   return listing.Names;
 }
 

@@ -45,7 +45,7 @@ class HostCache {
     dev_t Device = 0;
     ino_t Inode = 0;
     timespec Modified{};
-    bool Settled = false;  // modified before it was read: a later change shows
+    bool Settled = false;  // changed long enough before it was read: a later change shows
   };
 
   std::unordered_map<std::string, Listing> listings_;
