@@ -24,6 +24,7 @@ inline constexpr auto kUpperAnsi = [] {
 inline char UpperAnsi(char c) {
   return static_cast<char>(kUpperAnsi[static_cast<unsigned char>(c)]);
 }
+
 /// Lower-cases A to Z and the codes 192 to 223; every other byte is kept.
 inline char LowerAnsi(char c) {
   const auto u = static_cast<unsigned char>(c);
@@ -47,6 +48,7 @@ class UpperCopy {
   std::string heap_;
   std::string_view view_;
 };
+
 /// Equal after upper-casing both sides.
 inline bool EqualNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
