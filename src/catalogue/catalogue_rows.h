@@ -12,18 +12,31 @@
 
 namespace pelagrim {
 
-/// The sort key of a catalogue entry: the file-name part of FileName, upper-cased.
-std::string SortKey(std::string_view fileName);
+/// Appends the sort key of a catalogue entry to out: the file-name part of
+/// its FileName, upper-cased, without its last strip characters.
+void AppendSortKey(std::string& out, std::string_view fileName, std::size_t strip = 0);
 
-/// A row for one entry: the loose-file or archive icon, the file-name part of
-/// FileName, and the Location of a loose file or the archive's own file name.
+/// The row of one entry, into row (its texts' storage reused): the
+/// loose-file or archive icon, the file-name part of FileName, and the
+/// Location of a loose file or the archive's own file name.
+template <typename Entry>
+void CatalogueRowInto(const Entry& entry, ListRow& row) {
+  const bool loose = entry.Source == SourceFolder;
+  row.IconId = loose ? IconLooseFile : IconArchiveMember;
+  row.Column1.assign(FileNamePart(entry.FileName));
+  if (loose) {
+    row.Column2.assign(entry.Location);
+  } else {
+    row.Column2.assign(FileNamePart(entry.Location));
+  }
+  row.Red = false;
+}
+
+/// The row of one entry, as CatalogueRowInto makes it.
 template <typename Entry>
 ListRow CatalogueRow(const Entry& entry) {
   ListRow row;
-  const bool loose = entry.Source == SourceFolder;
-  row.IconId = loose ? IconLooseFile : IconArchiveMember;
-  row.Column1 = std::string(FileNamePart(entry.FileName));
-  row.Column2 = loose ? entry.Location : std::string(FileNamePart(entry.Location));
+  CatalogueRowInto(entry, row);
   return row;
 }
 

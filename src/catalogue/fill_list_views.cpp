@@ -16,13 +16,6 @@ namespace {
 constexpr std::size_t kTextureStrip = 0;
 constexpr std::size_t kExtensionStrip = 4;
 
-/// The upper-cased file-name part less strip characters, into a reused buffer.
-void KeyInto(std::string& key, const std::string& fileName, std::size_t strip) {
-  const std::string_view name = FileNamePart(fileName);
-  key.assign(name.substr(0, name.size() - std::min(strip, name.size())));
-  for (char& c : key) c = UpperAnsi(c);
-}
-
 /// Walks a sorted list, keeping each entry that is not a repeated archive
 /// member (moved down over the dropped ones) and handing it to onKept with
 /// its index after the deletions so far.
@@ -32,7 +25,8 @@ void KeepFirstMembers(Program& p, std::vector<Entry>& list, std::size_t strip, O
   bool previousWasMember = false;
   std::size_t kept = 0;
   for (std::size_t i = 0; i < list.size(); ++i) {
-    KeyInto(key, list[i].FileName, strip);
+    key.clear();
+    AppendSortKey(key, list[i].FileName, strip);
     const bool same = key == previous;
     if (!same) previousWasMember = false;
     const bool member = list[i].Source != SourceFolder;
@@ -50,10 +44,11 @@ void KeepFirstMembers(Program& p, std::vector<Entry>& list, std::size_t strip, O
   list.resize(kept);
 }
 
-/// Adds an entry's row to the view of its kind and to the playable or other view.
+/// Adds an entry's row to the view of its kind and to the playable or other
+/// view; row is the caller's, reused from entry to entry.
 template <typename Entry>
-void AddRows(Program& p, const Entry& entry, int kindView) {
-  const ListRow row = CatalogueRow(entry);
+void AddRows(Program& p, const Entry& entry, int kindView, ListRow& row) {
+  CatalogueRowInto(entry, row);
   if (entry.Playable == 1) {
     p.Os.AddRow(kindView, row);
     p.Os.AddRow(PlayableSkinsView, row);
@@ -97,24 +92,25 @@ void FillListViews(Program& p) {
   }
   SkinCatalogue& c = p.St.Catalogue;
   c.CmxCount = c.SknCount = c.BmpCount = 0;
+  ListRow row;
 
   KeepFirstMembers(p, c.BmpList, kTextureStrip, [&](const BmpEntry& e, std::size_t) {
     c.BmpCount += 1;
-    AddRows(p, e, PlayableBmpView);
+    AddRows(p, e, PlayableBmpView, row);
   });
   Advance(p);
 
   HeadRun heads;
   KeepFirstMembers(p, c.CmxList, kExtensionStrip, [&](const CmxEntry& e, std::size_t index) {
     c.CmxCount += 1;
-    AddRows(p, e, PlayableCmxView);
+    AddRows(p, e, PlayableCmxView, row);
     heads.See(e, index);
   });
   Advance(p);
 
   KeepFirstMembers(p, c.SknList, kExtensionStrip, [&](const SknEntry& e, std::size_t) {
     c.SknCount += 1;
-    AddRows(p, e, PlayableSknView);
+    AddRows(p, e, PlayableSknView, row);
   });
   Advance(p);
 

@@ -77,20 +77,25 @@ void ScanFolder(Program& p, const std::string& folder) {
 
 std::string RemoveEvery(std::string_view text, std::string_view what, bool ignoreCase) {
   if (what.empty() || text.size() < what.size()) return std::string(text);
+  const char first = UpperAnsi(what[0]);
   auto matchAt = [&](std::size_t at) {
     const std::string_view part = text.substr(at, what.size());
     return ignoreCase ? EqualNoCase(part, what) : part == what;
   };
   std::string out;
   out.reserve(text.size());
-  std::size_t at = 0;
-  while (at < text.size()) {
-    if (at + what.size() <= text.size() && matchAt(at)) {
+  std::size_t kept = 0;  // text before this is handled
+  for (std::size_t at = 0; at + what.size() <= text.size();) {
+    const bool candidate = ignoreCase ? UpperAnsi(text[at]) == first : text[at] == what[0];
+    if (candidate && matchAt(at)) {
+      out.append(text.substr(kept, at - kept));
       at += what.size();
+      kept = at;
     } else {
-      out += text[at++];
+      ++at;
     }
   }
+  out.append(text.substr(kept));
   return out;
 }
 

@@ -39,17 +39,34 @@ bool ContainsFrom(std::string_view u, std::string_view text, std::size_t from) {
   return from <= u.size() && u.find(text, from - 1) != std::string_view::npos;
 }
 
-std::string RemoveAll(std::string text, std::string_view what) {
-  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at)) {
-    text.erase(at, what.size());
+/// name upper-cased: the text itself when it already is (as the scan hands
+/// it over), else a copy kept in store.
+std::string_view UpperView(std::string_view name, std::string& store) {
+  for (const char c : name) {
+    if (UpperAnsi(c) != c) {
+      store = UpperAnsi(name);
+      return store;
+    }
   }
-  return text;
+  return name;
+}
+
+/// text with every what removed: the text itself when it holds none, else a
+/// copy kept in store.
+std::string_view RemoveAll(std::string_view text, std::string_view what, std::string& store) {
+  if (text.find(what) == std::string_view::npos) return text;
+  store.assign(text);
+  for (auto at = store.find(what); at != std::string::npos; at = store.find(what, at)) {
+    store.erase(at, what.size());
+  }
+  return store;
 }
 
 }  // namespace
 
 NameVerdict DescriptionNaming(std::string_view name) {
-  const std::string u = UpperAnsi(name);
+  std::string store;
+  const std::string_view u = UpperView(name, store);
   if (At(u, 4) == '-') return NameVerdict::Excluded;
   for (const char* prefix : {"AC", "AD", "KI", "XS"}) {
     if (StartsWith(u, prefix)) return NameVerdict::Excluded;
@@ -59,12 +76,13 @@ NameVerdict DescriptionNaming(std::string_view name) {
 }
 
 NameVerdict MeshNaming(std::string_view name) {
-  const std::string u = UpperAnsi(name);
+  std::string store, removed;
+  const std::string_view u = UpperView(name, store);
   if (u.size() >= 10) {
-    const std::string_view part = std::string_view(u).substr(6, 4);
+    const std::string_view part = u.substr(6, 4);
     if (part == "SUIT" || part == "EFFE" || part == "ADUL") return NameVerdict::Excluded;
   }
-  const std::string v = RemoveAll(u, "XSKIN-");
+  const std::string_view v = RemoveAll(u, "XSKIN-", removed);
   switch (TypeLetter(v)) {
     case PieceClass::Body:
       if (At(v, 10) != '_' || At(v, 9) == '_' || !ContainsFrom(v, "BODY", 10)) {
@@ -82,7 +100,8 @@ NameVerdict MeshNaming(std::string_view name) {
 }
 
 NameVerdict TextureNaming(std::string_view name) {
-  const std::string u = UpperAnsi(name);
+  std::string store;
+  const std::string_view u = UpperView(name, store);
   switch (TypeLetter(u)) {
     case PieceClass::Body:
       if (!FirstUnderscoreAt(u, 9, 13)) return NameVerdict::Other;
@@ -105,8 +124,9 @@ bool MemberNameFilter(std::string_view memberName) {
 }
 
 std::string SkinKey(std::string_view name) {
-  const std::string u = UpperAnsi(name);
-  return u.substr(0, StartsWith(u, "C") ? 6 : 9);
+  std::string store;
+  const std::string_view u = UpperView(name, store);
+  return std::string(u.substr(0, StartsWith(u, "C") ? 6 : 9));
 }
 
 TextureUsageKey TextureKey(std::string_view textureName) {

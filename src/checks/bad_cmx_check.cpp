@@ -107,10 +107,8 @@ void CheckDescription(Program& p, CmxEntry& entry, const CatalogueIndex& index) 
     f.BadInformation = true;
     RecordBadCmx(p, entry, f);
   } else {
-    // The skins are read from a copy: a move changes the entry's Source only,
-    // but the walk must not depend on that.
-    const std::string boneSkins = entry.BoneSkins;
-    for (const SkinPair& skin : SkinPairs(boneSkins, entry.SkinCount)) {
+    // Recording a finding may move the file, which changes only its Source.
+    for (const SkinPair& skin : SkinPairs(entry.BoneSkins, entry.SkinCount)) {
       f.MeshToken = skin.Mesh;
       ExamineSkin(p.St.Catalogue, index, f);
       if (!f.MeshFound || f.TextureMissing) RecordBadCmx(p, entry, f);

@@ -1,5 +1,7 @@
 #include "formats/cmx_text.h"
 
+#include <algorithm>
+
 #include "formats/byte_reader.h"
 #include "formats/read_messages.h"
 #include "formats/text_lines.h"
@@ -16,25 +18,34 @@ std::int32_t LineEndModeOf(std::string_view bytes) {
   }
 }
 
-std::vector<std::string> SplitCmxText(std::string_view bytes, std::int32_t mode) {
-  std::vector<std::string> lines;
+void SplitCmxTextInto(std::string_view bytes, std::int32_t mode, std::vector<std::string>& lines) {
+  std::size_t count = 0;
+  auto next = [&]() -> std::string& {
+    if (count == lines.size()) lines.emplace_back();
+    return lines[count++];
+  };
   if (mode == LineEndStandard) {
     std::size_t pos = 0;
-    std::string line;
-    while (NextStandardLine(bytes, pos, line)) lines.push_back(line);
+    while (pos < bytes.size()) NextStandardLine(bytes, pos, next());
   } else if (mode == LineEndCr) {
-    std::string line;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-      if (bytes[i] == '\r') {
-        lines.push_back(std::move(line));
-        line.clear();
-      } else if (bytes[i] != '\n') {
-        line += bytes[i];
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+      const std::size_t end = std::min(bytes.find('\r', start), bytes.size());
+      std::string& line = next();
+      line.clear();
+      for (const char c : bytes.substr(start, end - start)) {
+        if (c != '\n') line += c;
       }
+      // The last line has no CR: it ended with the file.
+      start = end + 1;
     }
-    // The last line has no CR: it ended with the file.
-    if (!bytes.empty() && bytes.back() != '\r') lines.push_back(std::move(line));
   }
+  lines.resize(count);
+}
+
+std::vector<std::string> SplitCmxText(std::string_view bytes, std::int32_t mode) {
+  std::vector<std::string> lines;
+  SplitCmxTextInto(bytes, mode, lines);
   return lines;
 }
 
@@ -55,7 +66,7 @@ bool CmxTextReader(Program& p, const std::string& path) {
   }
   FormatBuffers& b = p.St.Buffers;
   b.LineEndMode = LineEndModeOf(bytes);
-  b.CmxLines = SplitCmxText(bytes, b.LineEndMode);
+  SplitCmxTextInto(bytes, b.LineEndMode, b.CmxLines);
   return true;
 }
 

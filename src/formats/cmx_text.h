@@ -21,6 +21,8 @@ enum : std::int32_t {
 std::int32_t LineEndModeOf(std::string_view bytes);
 /// The lines of a description file, split as its LineEndMode says.
 std::vector<std::string> SplitCmxText(std::string_view bytes, std::int32_t mode);
+/// As SplitCmxText, into lines, whose storage is reused.
+void SplitCmxTextInto(std::string_view bytes, std::int32_t mode, std::vector<std::string>& lines);
 /// Every line followed by CR LF, the last one too.
 std::string JoinCmxText(const std::vector<std::string>& lines);
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
+#include "app/ansi_text.h"
 #include "catalogue/list_views.h"
 #include "support/headless_program.h"
 
@@ -35,6 +39,30 @@ TEST_F(CatalogueListsTest, SortsByUpperCasedFileNamePartKeepingEqualKeysInOrder)
   EXPECT_EQ(CmxLocations(),
             (std::vector<std::string>{"Skins\\A.cmx@2", "a.cmx@5", "b.cmx@1", "B.CMX@6", "Z.cmx@4",
                                       "\xE9x.cmx@3"}));
+}
+
+TEST_F(CatalogueListsTest, SortMatchesAStableSortOfUpperCasedNames) {
+  // Names that share their first eight letters or more, that are prefixes of
+  // one another, that differ only in case or only past a folder part; each
+  // several times, shuffled, so that equal keys must keep their order.
+  const char* names[] = {"B001MAFit_01.cmx",    "b001mafit_01.CMX", "B001MAFit_01.cmx2",
+                         "B001MAFit_0",         "B001MAFi",         "B001MAF",
+                         "Skins\\B001MAFit_02.cmx", "B001MAFIT_02.cmx", "\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9x",
+                         "\xC9\xC9\xC9\xC9\xC9\xC9\xC9\xC9",    "",                 "a"};
+  std::vector<std::pair<std::string, std::string>> expected;  // key, FileName@Location
+  unsigned seed = 7;
+  for (int i = 0; i < 120; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    const std::string name = names[(seed >> 16) % std::size(names)];
+    Cmx(name, SourceFolder, std::to_string(i));
+    expected.emplace_back(UpperAnsi(FileNamePart(name)), name + "@" + std::to_string(i));
+  }
+  std::stable_sort(expected.begin(), expected.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  SortCatalogue(P());
+  std::vector<std::string> want;
+  for (const auto& e : expected) want.push_back(e.second);
+  EXPECT_EQ(CmxLocations(), want);
 }
 
 TEST_F(CatalogueListsTest, RepeatedArchiveMembersAreDropped) {

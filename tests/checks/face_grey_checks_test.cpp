@@ -129,6 +129,10 @@ struct RepairFault {
   const char* Pattern;
 };
 
+void PrintTo(const RepairFault& f, std::ostream* out) {
+  *out << "op " << static_cast<int>(f.Op) << " on " << f.Pattern;
+}
+
 class RepairFaultTest : public FaceGreyTest, public ::testing::WithParamInterface<RepairFault> {};
 
 TEST_P(RepairFaultTest, AFailedStepLeavesTheFileAsItWasAndUnrepaired) {

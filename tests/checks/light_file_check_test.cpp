@@ -60,6 +60,11 @@ struct LightFault {
   const char* Message;
 };
 
+void PrintTo(const LightFault& f, std::ostream* out) {
+  *out << (f.Present ? "present, op " : "missing, op ") << static_cast<int>(f.Op) << " on "
+       << f.Pattern;
+}
+
 class LightFaultTest : public LightFileCheckTest,
                        public ::testing::WithParamInterface<LightFault> {};
 

@@ -24,10 +24,14 @@ TEST(CmxText, SplitsLinesByTheFilesLastByte) {
       {"ends in a letter", "a\r\nb", LineEndNone, {}},
       {"empty", "", LineEndNone, {}},
   };
+  // Splitting into lines that held another file leaves nothing of it.
+  Lines reused = {"left", "over", "from", "a longer file than any of these"};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(LineEndModeOf(c.bytes), c.mode);
     EXPECT_EQ(SplitCmxText(c.bytes, LineEndModeOf(c.bytes)), c.lines);
+    SplitCmxTextInto(c.bytes, c.mode, reused);
+    EXPECT_EQ(reused, c.lines);
   }
 }
 

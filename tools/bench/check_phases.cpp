@@ -1,6 +1,7 @@
 // The floor of the bad texture check is the plain read of the header bytes
 // of every texture through the platform; the floor of a check that works in
-// memory is one pass over the lists it reads, upper-casing every name.
+// memory is one pass over the lists it reads, upper-casing every name; the
+// floor of the light files check is writing the two files plainly.
 
 #include "check_phases.h"
 
@@ -67,7 +68,22 @@ struct Phase {
   std::function<void(Program&)> Floor;
 };
 
+void WriteLightFiles(Program& p) {
+  const std::string folder = p.St.GameFolder + "Gamedata\\Lights\\";
+  p.Os.WriteNewFile(folder + "ambient.txt", "100\r\n100\r\n100\r\n");
+  p.Os.WriteNewFile(folder + "stdlight.lgt", std::string(84, '\0'));
+}
+
 const Phase Phases[] = {
+    {"BadCmxCheck", BadCmxCheck,
+     [](Program& p) {
+       UpperEveryName(p.St.Catalogue.CmxList);
+       UpperEveryName(p.St.Catalogue.SknList);
+       UpperEveryName(p.St.Catalogue.BmpList);
+     }},
+    {"GreySkinCheck", GreySkinCheck, [](Program& p) { UpperEveryName(p.St.Catalogue.CmxList); }},
+    {"BlankFaceCheck", BlankFaceCheck, [](Program& p) { UpperEveryName(p.St.Catalogue.CmxList); }},
+    {"LightFileCheck", LightFileCheck, WriteLightFiles},
     {"BadBmpCheck", BadBmpCheck, ReadEveryHeader},
     {"UnusedBmpCheck", UnusedBmpCheck,
      [](Program& p) {

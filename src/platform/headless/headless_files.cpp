@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "app/ansi_text.h"
 #include "platform/headless/headless_files_internal.h"
 #include "platform/headless/headless_platform.h"
@@ -31,17 +33,29 @@ void HeadlessPlatform::AddFault(FileOp op, const std::string& pattern, bool once
   faults_.push_back(FaultRule{op, normal, once, false});
 }
 
-bool HeadlessPlatform::Faulted(FileOp op, const std::vector<std::string>& paths) {
+bool HeadlessPlatform::Faulted(FileOp op, const WinPath& path, const WinPath* other) {
+  std::string texts[2];  // made only when a rule for op is there
   for (auto& rule : faults_) {
     if (rule.Op != op || (rule.Once && rule.Used)) continue;
-    for (const auto& path : paths) {
-      if (!WildcardMatch(rule.Pattern, path)) continue;
+    if (texts[0].empty()) {
+      texts[0] = path.Text();
+      if (other != nullptr) texts[1] = other->Text();
+    }
+    for (const std::string& text : texts) {
+      if (text.empty() || !WildcardMatch(rule.Pattern, text)) continue;
       if (rule.Once) rule.Used = true;
       return true;
     }
   }
   return false;
 }
+
+namespace {
+
+/// The host folder holding a host path.
+std::string HostParent(const std::string& host) { return host.substr(0, host.rfind('/')); }
+
+}  // namespace
 
 bool HeadlessPlatform::OpenByProgram(const std::string& host) const {
   struct stat file {};
@@ -61,14 +75,43 @@ void HeadlessPlatform::LogChange(const char* kind, const WinPath& path) {
 
 // ---------------------------------------------------------------- reading
 
+namespace {
+
+constexpr int kNoSuchName = -1;  // nothing spelled so: look for other spellings
+constexpr int kNoFile = -2;      // there, but not a file that can be read
+
+/// Opens a host file for reading. A FIFO or device is not waited for.
+int OpenHostFile(const std::string& host) {
+  const int fd = ::open(host.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? kNoSuchName : kNoFile;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) return fd;
+  ::close(fd);
+  return kNoFile;
+}
+
+}  // namespace
+
 int HeadlessPlatform::OpenRead(const std::string& path) {
   WinPath p;
-  if (!Absolute(path, p)) return 0;
-  const std::string host = HostPath(p);
-  if (HostKindOf(host) != HostKind::File) return 0;
-  if (Faulted(FileOp::Open, {p.Text()})) return 0;
-  const int fd = ::open(host.c_str(), O_RDONLY);
+  if (!Absolute(path, p) || p.IsRoot()) return 0;
+  // A name spelled as on the host is opened at once; others are looked up.
+  int fd = kNoSuchName;
+  bool remembered = false;
+  const std::string folder = ParentHost(p, remembered);
+  if (!folder.empty() && ValidWinName(p.Parts.back())) {
+    fd = OpenHostFile(folder + '/' + p.Parts.back());
+  }
+  if (fd == kNoSuchName) {
+    std::string host;
+    if (Locate(p, host) != HostKind::File) return 0;
+    fd = OpenHostFile(host);
+  }
   if (fd < 0) return 0;
+  if (Faulted(FileOp::Open, p)) {
+    ::close(fd);
+    return 0;
+  }
   handles_[nextHandle_] = fd;
   return nextHandle_++;
 }
@@ -111,10 +154,12 @@ FileResult HeadlessPlatform::WriteFile(const std::string& path, const std::strin
   Target target;
   if (const FileResult r = ResolveTarget(p, target); r != FileResult::Ok) return r;
   if (target.Folder || target.ReadOnly) return FileResult::AccessDenied;
-  if (Faulted(FileOp::Create, {p.Text()})) return FileResult::AccessDenied;
-  const bool writeFails = Faulted(FileOp::Write, {p.Text()});
+  if (Faulted(FileOp::Create, p)) return FileResult::AccessDenied;
+  const bool writeFails = Faulted(FileOp::Write, p);
   const std::string written = writeFails ? bytes.substr(0, bytes.size() / 2) : bytes;
-  if (!HostWrite(target.Host, written, append)) return FileResult::Failed;
+  const bool wrote = HostWrite(target.Host, written, append);
+  cache_.Changed(HostParent(target.Host));
+  if (!wrote) return FileResult::Failed;
   LogChange(append ? "append" : "create", p);
   return writeFails ? FileResult::DiskFull : FileResult::Ok;
 }
@@ -131,8 +176,8 @@ FileResult HeadlessPlatform::FileCopy(const std::string& from, const std::string
                                       bool overwrite) {
   WinPath source, dest;
   if (!Absolute(from, source) || !Absolute(to, dest)) return FileResult::NotFound;
-  const std::string sourceHost = HostPath(source);
-  switch (HostKindOf(sourceHost)) {
+  std::string sourceHost;
+  switch (Locate(source, sourceHost)) {
     case HostKind::Missing: return FileResult::NotFound;
     case HostKind::Folder: return FileResult::AccessDenied;
     case HostKind::File: break;
@@ -147,8 +192,10 @@ FileResult HeadlessPlatform::FileCopy(const std::string& from, const std::string
     if (target.ReadOnly) return FileResult::AccessDenied;
     if (OpenByProgram(target.Host)) return FileResult::InUse;
   }
-  if (Faulted(FileOp::Copy, {dest.Text(), source.Text()})) return FileResult::AccessDenied;
-  if (!HostCopy(sourceHost, target.Host)) return FileResult::Failed;
+  if (Faulted(FileOp::Copy, dest, &source)) return FileResult::AccessDenied;
+  const bool copied = HostCopy(sourceHost, target.Host);
+  cache_.Changed(HostParent(target.Host));
+  if (!copied) return FileResult::Failed;
   // The copy takes the source's attributes, read-only included.
   HostSetReadOnly(target.Host, HostReadOnly(sourceHost));
   LogChange("copy", dest);
@@ -157,26 +204,27 @@ FileResult HeadlessPlatform::FileCopy(const std::string& from, const std::string
 
 FileResult HeadlessPlatform::FileDelete(const std::string& path) {
   WinPath p;
+  std::string host;
   if (!Absolute(path, p)) return FileResult::NotFound;
-  const std::string host = HostPath(p);
-  switch (HostKindOf(host)) {
+  switch (Locate(p, host)) {
     case HostKind::Missing: return FileResult::NotFound;
     case HostKind::Folder: return FileResult::AccessDenied;
     case HostKind::File: break;
   }
   if (HostReadOnly(host)) return FileResult::AccessDenied;
   if (OpenByProgram(host)) return FileResult::InUse;
-  if (Faulted(FileOp::Delete, {p.Text()})) return FileResult::InUse;
-  if (!HostDelete(host)) return FileResult::Failed;
+  if (Faulted(FileOp::Delete, p)) return FileResult::InUse;
+  const bool deleted = HostDelete(host);
+  cache_.Changed(HostParent(host));
+  if (!deleted) return FileResult::Failed;
   LogChange("delete", p);
   return FileResult::Ok;
 }
 
 FileResult HeadlessPlatform::ResetAttributes(const std::string& path) {
   WinPath p;
-  if (!Absolute(path, p)) return FileResult::NotFound;
-  const std::string host = HostPath(p);
-  if (HostKindOf(host) == HostKind::Missing) return FileResult::NotFound;
+  std::string host;
+  if (!Absolute(path, p) || Locate(p, host) == HostKind::Missing) return FileResult::NotFound;
   if (!HostSetReadOnly(host, false)) return FileResult::Failed;
   LogChange("attrib", p);
   return FileResult::Ok;
@@ -196,16 +244,21 @@ FileResult HeadlessPlatform::MakeFolders(const std::string& folder) {
   WinPath made{p.Drive, {}};
   for (const auto& part : p.Parts) {
     made.Parts.push_back(part);
-    const std::string found = HostFind(host, part);
+    HostKind kind = HostKind::Missing;
+    bool exact = false;
+    const std::string found = cache_.Find(host, part, kind, exact);
     if (!found.empty()) {
       host += "/" + found;
-      if (HostKindOf(host) != HostKind::Folder) return FileResult::Failed;  // a file in the way
+      if (kind != HostKind::Folder) return FileResult::Failed;  // a file in the way
       continue;
     }
     if (!ValidWinName(part)) return FileResult::Failed;
-    if (Faulted(FileOp::Mkdir, {made.Text()})) return FileResult::AccessDenied;
+    if (Faulted(FileOp::Mkdir, made)) return FileResult::AccessDenied;
+    const std::string parent = host;
     host += "/" + part;
-    if (!HostMakeFolder(host)) return FileResult::Failed;
+    const bool madeFolder = HostMakeFolder(host);
+    cache_.Changed(parent);
+    if (!madeFolder) return FileResult::Failed;
     LogChange("mkdir", made);
   }
   return FileResult::Ok;

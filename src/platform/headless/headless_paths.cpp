@@ -1,6 +1,10 @@
 // Headless file system, the queries: Windows paths resolved onto host
 // folders, each component found without regard to letter case.
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <utility>
 
 #include "app/ansi_text.h"
@@ -26,32 +30,92 @@ std::string HeadlessPlatform::HostRoot(char drive) const {
   return it == config_.Drives.end() ? std::string() : it->second;
 }
 
-std::string HeadlessPlatform::HostPath(const WinPath& path) const {
+namespace {
+
+/// The Windows text of the folder holding path's last component ("C:" for
+/// the root), spelled as the program spelled it.
+std::string ParentKey(const WinPath& path) {
+  std::string key{path.Drive, ':'};
+  for (std::size_t i = 0; i + 1 < path.Parts.size(); ++i) {
+    key += '\\';
+    key += path.Parts[i];
+  }
+  return key;
+}
+
+}  // namespace
+
+std::string HeadlessPlatform::ParentHost(const WinPath& path, bool& remembered) const {
+  const std::string key = ParentKey(path);
+  if (const std::string* known = cache_.Folder(key)) {
+    remembered = true;
+    return *known;
+  }
+  remembered = false;
   std::string host = HostRoot(path.Drive);
   if (host.empty() || HostKindOf(host) != HostKind::Folder) return "";
-  for (const auto& part : path.Parts) {
-    const std::string found = HostFind(host, part);
-    if (found.empty()) return "";
-    host += "/" + found;
+  bool allExact = true;
+  for (std::size_t i = 0; i + 1 < path.Parts.size(); ++i) {
+    HostKind kind = HostKind::Missing;
+    bool exact = false;
+    const std::string found = cache_.Find(host, path.Parts[i], kind, exact);
+    if (kind != HostKind::Folder) return "";
+    host += '/';
+    host += found;
+    allExact = allExact && exact;
   }
+  // A folder found by its exact spelling stays found so: no other spelling
+  // can win over it. Others are looked up again through the listings.
+  if (allExact) cache_.RememberFolder(key, host);
   return host;
+}
+
+HostKind HeadlessPlatform::Locate(const WinPath& path, std::string& host) const {
+  host.clear();
+  if (path.IsRoot()) {
+    host = HostRoot(path.Drive);
+    const HostKind kind = HostKindOf(host);
+    if (kind != HostKind::Folder) host.clear();
+    return host.empty() ? HostKind::Missing : kind;
+  }
+  bool remembered = false;
+  const std::string folder = ParentHost(path, remembered);
+  if (folder.empty()) return HostKind::Missing;
+  HostKind kind = HostKind::Missing;
+  bool exact = false;
+  const std::string found = cache_.Find(folder, path.Parts.back(), kind, exact);
+  if (found.empty()) {
+    if (remembered && HostKindOf(folder) != HostKind::Folder) {
+      // The remembered folder was moved or removed behind the program's back.
+      cache_.ForgetFolder(ParentKey(path));
+      return Locate(path, host);
+    }
+    return HostKind::Missing;
+  }
+  host = folder + '/' + found;
+  return kind;
 }
 
 FileResult HeadlessPlatform::ResolveTarget(const WinPath& path, Target& target) const {
   target = Target{};
   if (path.IsRoot()) {
-    target.Host = HostRoot(path.Drive);
-    if (HostKindOf(target.Host) != HostKind::Folder) return FileResult::NotFound;
+    if (Locate(path, target.Host) != HostKind::Folder) return FileResult::NotFound;
     target.Exists = target.Folder = true;
     return FileResult::Ok;
   }
-  const std::string parent = HostPath(path.Parent());
-  if (parent.empty() || HostKindOf(parent) != HostKind::Folder) return FileResult::NotFound;
+  bool remembered = false;
+  const std::string parent = ParentHost(path, remembered);
+  if (parent.empty()) return FileResult::NotFound;
+  if (remembered && HostKindOf(parent) != HostKind::Folder) {
+    cache_.ForgetFolder(ParentKey(path));
+    return ResolveTarget(path, target);
+  }
   const std::string& name = path.Parts.back();
   if (!ValidWinName(name)) return FileResult::Failed;
-  const std::string found = HostFind(parent, name);
+  HostKind kind = HostKind::Missing;
+  bool exact = false;
+  const std::string found = cache_.Find(parent, name, kind, exact);
   target.Host = parent + "/" + (found.empty() ? name : found);
-  const HostKind kind = HostKindOf(target.Host);
   target.Exists = kind != HostKind::Missing;
   target.Folder = kind == HostKind::Folder;
   target.ReadOnly = target.Exists && HostReadOnly(target.Host);
@@ -60,8 +124,9 @@ FileResult HeadlessPlatform::ResolveTarget(const WinPath& path, Target& target) 
 
 FileKind HeadlessPlatform::PathKind(const std::string& path) {
   WinPath p;
+  std::string host;
   if (!Absolute(path, p)) return FileKind::Missing;
-  switch (HostKindOf(HostPath(p))) {
+  switch (Locate(p, host)) {
     case HostKind::File: return FileKind::File;
     case HostKind::Folder: return FileKind::Folder;
     case HostKind::Missing: break;
@@ -73,37 +138,40 @@ std::vector<DirEntry> HeadlessPlatform::ListFolder(const std::string& folder,
                                                    const std::string& pattern) {
   std::vector<DirEntry> entries;
   WinPath p;
-  if (!Absolute(folder, p)) return entries;
-  const std::string host = HostPath(p);
-  if (HostKindOf(host) != HostKind::Folder) return entries;
-  for (const auto& name : HostNames(host)) {
+  std::string host;
+  if (!Absolute(folder, p) || Locate(p, host) != HostKind::Folder) return entries;
+  int dir = -1;
+  for (const std::string& name : cache_.Names(host)) {
     if (!ListingMatch(pattern, name)) continue;
-    const std::string item = host + "/" + name;
-    const HostKind kind = HostKindOf(item);
+    if (dir < 0 && (dir = ::open(host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) < 0) break;
+    struct stat st {};
+    if (::fstatat(dir, name.c_str(), &st, 0) != 0) continue;  // gone since it was listed
+    const HostKind kind = HostKindOfMode(st.st_mode);
     if (kind == HostKind::Missing) continue;  // dangling links, devices
     DirEntry entry;
     entry.Name = name;
     entry.IsFolder = kind == HostKind::Folder;
-    entry.ReadOnly = !entry.IsFolder && HostReadOnly(item);
-    entry.Size = entry.IsFolder ? 0 : HostSize(item);
-    entries.push_back(entry);
+    entry.ReadOnly = !entry.IsFolder && (st.st_mode & S_IWUSR) == 0;
+    entry.Size = entry.IsFolder ? 0 : static_cast<std::int64_t>(st.st_size);
+    entries.push_back(std::move(entry));
   }
+  if (dir >= 0) ::close(dir);
   return entries;
 }
 
 bool HeadlessPlatform::SetReadOnly(const std::string& path) {
   WinPath p;
+  std::string host;
   if (!Absolute(path, p)) return false;
-  const std::string host = HostPath(p);
-  return HostKindOf(host) == HostKind::File && HostSetReadOnly(host, true);
+  return Locate(p, host) == HostKind::File && HostSetReadOnly(host, true);
 }
 
 FileKind HeadlessPlatform::ReadWholeFile(const std::string& path, std::string& bytes) {
   bytes.clear();
   WinPath p;
+  std::string host;
   if (!Absolute(path, p)) return FileKind::Missing;
-  const std::string host = HostPath(p);
-  switch (HostKindOf(host)) {
+  switch (Locate(p, host)) {
     case HostKind::Folder: return FileKind::Folder;
     case HostKind::File: return HostReadAll(host, bytes) ? FileKind::File : FileKind::Missing;
     case HostKind::Missing: break;

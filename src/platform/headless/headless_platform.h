@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/headless/headless_model.h"
+#include "platform/headless/host_cache.h"
 #include "platform/headless/transcript.h"
 #include "platform/headless/win_path.h"
 #include "platform/platform.h"
@@ -216,9 +217,15 @@ class HeadlessPlatform : public Platform {
   // files (headless_files.cpp, headless_paths.cpp)
   struct Target;
   std::string HostRoot(char drive) const;
-  std::string HostPath(const WinPath& path) const;
+  /// The host folder holding path's last component; "" when a component is
+  /// missing or no folder. remembered: it came from the cache.
+  std::string ParentHost(const WinPath& path, bool& remembered) const;
+  /// The host path of path and what is there; Missing (host "") when a
+  /// component is not found.
+  HostKind Locate(const WinPath& path, std::string& host) const;
   FileResult ResolveTarget(const WinPath& path, Target& target) const;
-  bool Faulted(FileOp op, const std::vector<std::string>& paths);
+  /// True when a fault rule for op matches path (or other, when given).
+  bool Faulted(FileOp op, const WinPath& path, const WinPath* other = nullptr);
   bool OpenByProgram(const std::string& host) const;
   void LogChange(const char* kind, const WinPath& path);
   FileResult WriteFile(const std::string& path, const std::string& bytes, bool append);
@@ -242,6 +249,7 @@ class HeadlessPlatform : public Platform {
   HeadlessConfig config_;
   Transcript& out_;
   WinPath cwd_;
+  mutable HostCache cache_;
   HeadlessUser* user_ = nullptr;
   WindowObserver* observer_ = nullptr;
 

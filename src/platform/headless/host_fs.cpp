@@ -16,8 +16,12 @@ namespace pelagrim {
 HostKind HostKindOf(const std::string& host) {
   struct stat st {};
   if (host.empty() || ::stat(host.c_str(), &st) != 0) return HostKind::Missing;
-  if (S_ISDIR(st.st_mode)) return HostKind::Folder;
-  return S_ISREG(st.st_mode) ? HostKind::File : HostKind::Missing;
+  return HostKindOfMode(st.st_mode);
+}
+
+HostKind HostKindOfMode(unsigned mode) {
+  if (S_ISDIR(mode)) return HostKind::Folder;
+  return S_ISREG(mode) ? HostKind::File : HostKind::Missing;
 }
 
 bool HostReadOnly(const std::string& host) {
@@ -46,28 +50,27 @@ bool HostSameFile(const std::string& a, const std::string& b) {
 }
 
 std::vector<std::string> HostNames(const std::string& dir) {
-  std::vector<std::string> names;
+  struct Named {
+    std::string Key;  // upper-cased, made once per name rather than per comparison
+    std::string Name;
+  };
+  std::vector<Named> found;
   DIR* d = ::opendir(dir.c_str());
-  if (d == nullptr) return names;
+  if (d == nullptr) return {};
   while (const dirent* entry = ::readdir(d)) {
-    if (ValidWinName(entry->d_name)) names.emplace_back(entry->d_name);
+    if (!ValidWinName(entry->d_name)) continue;
+    std::string name = entry->d_name;
+    found.push_back({UpperAnsi(name), std::move(name)});
   }
   ::closedir(d);
-  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-    const std::string ua = UpperAnsi(a), ub = UpperAnsi(b);
-    return ua != ub ? ua < ub : a < b;
+  std::sort(found.begin(), found.end(), [](const Named& a, const Named& b) {
+    const int byKey = a.Key.compare(b.Key);
+    return byKey != 0 ? byKey < 0 : a.Name < b.Name;
   });
+  std::vector<std::string> names;
+  names.reserve(found.size());
+  for (Named& n : found) names.push_back(std::move(n.Name));
   return names;
-}
-
-std::string HostFind(const std::string& dir, const std::string& name) {
-  if (!ValidWinName(name)) return "";
-  struct stat st {};
-  if (::stat((dir + "/" + name).c_str(), &st) == 0) return name;
-  for (const auto& candidate : HostNames(dir)) {
-    if (EqualNoCase(candidate, name)) return candidate;
-  }
-  return "";
 }
 
 bool HostReadAll(const std::string& host, std::string& bytes) {

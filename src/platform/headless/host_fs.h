@@ -11,6 +11,8 @@ namespace pelagrim {
 enum class HostKind { Missing, File, Folder };
 
 HostKind HostKindOf(const std::string& host);
+/// The kind of a host entry from the st_mode of its stat.
+HostKind HostKindOfMode(unsigned mode);
 /// True when the owner-write bit is clear.
 bool HostReadOnly(const std::string& host);
 bool HostSetReadOnly(const std::string& host, bool readOnly);
@@ -21,9 +23,6 @@ bool HostSameFile(const std::string& a, const std::string& b);
 /// Names in a host folder that Windows could hold, sorted without regard to
 /// letter case (names equal but for case in byte order).
 std::vector<std::string> HostNames(const std::string& dir);
-/// The entry of dir spelled like name: the exact spelling wins, else the
-/// first match without regard to case; "" when there is none.
-std::string HostFind(const std::string& dir, const std::string& name);
 
 bool HostReadAll(const std::string& host, std::string& bytes);
 /// Writes bytes, replacing the content or appending; creates the file.

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <functional>
+
 #include "platform/headless/headless_fixture.h"
 #include "platform/headless/win_path.h"
 
@@ -127,6 +131,64 @@ TEST_F(HeadlessPathsTest, ListsFoldersSortedWithoutRegardToCase) {
   EXPECT_FALSE(entries[0].IsFolder);
   EXPECT_TRUE(Os().ListFolder("C:\\S\\b.cmx", "*").empty());
   EXPECT_TRUE(Os().ListFolder("C:\\Missing", "*").empty());
+}
+
+/// Names of a listing, blank-separated, folders marked with a trailing "\\".
+std::string Names(HeadlessPlatform& os, const std::string& folder, const std::string& pattern) {
+  std::string names;
+  for (const DirEntry& e : os.ListFolder(folder, pattern)) {
+    names += (names.empty() ? "" : " ") + e.Name + (e.IsFolder ? "\\" : "");
+  }
+  return names;
+}
+
+TEST_F(HeadlessPathsTest, ListingsFollowEveryChange) {
+  HostFile("S/a.cmx", "a");
+  HostFile("S/x.bmp");
+  // A folder last changed long ago: its listing is kept between calls.
+  const auto folder = root_ / "C" / "S";
+  const auto old = std::filesystem::last_write_time(folder) - std::chrono::hours(1);
+  std::filesystem::last_write_time(folder, old);
+  EXPECT_EQ(Names(Os(), "C:\\S", "*.cmx"), "a.cmx");
+  EXPECT_EQ(Names(Os(), "C:\\S", "*.bmp"), "x.bmp");
+
+  // Changes through the platform show even when the folder's time is put back.
+  const struct {
+    const char* what;
+    std::function<void(HeadlessPlatform&)> change;
+    const char* names;
+  } cases[] = {
+      {"create", [](HeadlessPlatform& os) { os.WriteNewFile("C:\\S\\b.cmx", "b"); },
+       "a.cmx b.cmx"},
+      {"copy", [](HeadlessPlatform& os) { os.FileCopy("C:\\S\\b.cmx", "C:\\S\\c.cmx", false); },
+       "a.cmx b.cmx c.cmx"},
+      {"delete", [](HeadlessPlatform& os) { os.FileDelete("C:\\s\\A.CMX"); }, "b.cmx c.cmx"},
+      {"mkdir", [](HeadlessPlatform& os) { os.MakeFolders("C:\\S\\d.cmx\\"); },
+       "b.cmx c.cmx d.cmx\\"},
+  };
+  for (const auto& c : cases) {
+    c.change(Os());
+    std::filesystem::last_write_time(folder, old);
+    EXPECT_EQ(Names(Os(), "C:\\S\\", "*.cmx"), c.names) << c.what;
+  }
+  // So do changes made on the host behind the program's back.
+  HostFile("S/e.cmx");
+  EXPECT_EQ(Names(Os(), "C:\\S", "*.cmx"), "b.cmx c.cmx d.cmx\\ e.cmx");
+  std::filesystem::remove(folder / "b.cmx");
+  EXPECT_EQ(Names(Os(), "C:\\S", "*.cmx"), "c.cmx d.cmx\\ e.cmx");
+}
+
+TEST_F(HeadlessPathsTest, AFolderRenamedOnTheHostIsFoundUnderItsNewSpelling) {
+  HostFile("Game/Skins/a.cmx", "a");
+  EXPECT_EQ(Os().PathKind("C:\\Game\\Skins\\a.cmx"), FileKind::File);
+  std::filesystem::rename(root_ / "C" / "Game" / "Skins", root_ / "C" / "Game" / "SKINS");
+  EXPECT_EQ(Os().PathKind("C:\\Game\\Skins\\a.cmx"), FileKind::File);
+  EXPECT_EQ(Names(Os(), "C:\\Game\\Skins", "*"), "a.cmx");
+  ASSERT_EQ(Os().WriteNewFile("C:\\Game\\Skins\\b.cmx", "b"), FileResult::Ok);
+  EXPECT_EQ(HostRead("Game/SKINS/b.cmx"), "b");
+  std::filesystem::remove_all(root_ / "C" / "Game" / "SKINS");
+  EXPECT_EQ(Os().PathKind("C:\\Game\\Skins\\a.cmx"), FileKind::Missing);
+  EXPECT_EQ(Os().OpenRead("C:\\Game\\Skins\\a.cmx"), 0);
 }
 
 TEST_F(HeadlessPathsTest, ReadsAtOffsetsThroughHandles) {
