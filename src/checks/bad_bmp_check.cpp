@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 
 #include "app/ansi_text.h"
 #include "checks/check_support.h"
@@ -28,19 +30,46 @@ bool GameSize(std::int32_t v) {
   return v == 16 || v == 32 || v == 64 || v == 128 || v == 256 || v == 512;
 }
 
+/// The archives read so far, kept open until the check ends: the members of
+/// one archive lie scattered over the sorted list, and opening an archive
+/// once per member would cost more than reading the headers.
+class OpenArchives {
+ public:
+  explicit OpenArchives(Platform& os) : os_(os) {}
+  OpenArchives(const OpenArchives&) = delete;
+  OpenArchives& operator=(const OpenArchives&) = delete;
+  ~OpenArchives() {
+    for (const auto& [path, handle] : handles_) os_.Close(handle);
+  }
+  /// The open archive, or 0 when it cannot be opened (tried again next time).
+  int Handle(const std::string& path) {
+    if (const auto it = handles_.find(path); it != handles_.end()) return it->second;
+    const int handle = os_.OpenRead(path);
+    if (handle != 0) handles_.emplace(path, handle);
+    return handle;
+  }
+
+ private:
+  Platform& os_;
+  std::unordered_map<std::string, int> handles_;
+};
+
 /// Reads the first header bytes of a texture, loose or an archive member
-/// (never past the member's own end). False when the file cannot be opened.
-bool ReadTextureHeader(Program& p, const BmpEntry& e, std::string& header) {
+/// (never outside the member's own bytes). False when the file cannot be
+/// opened.
+bool ReadTextureHeader(Program& p, OpenArchives& archives, const BmpEntry& e,
+                       std::string& header) {
   const bool loose = e.Source == SourceFolder;
-  const std::string path = p.St.GameFolder + e.Location + (loose ? e.FileName : "");
-  const int file = p.Os.OpenRead(path);
+  const int file = loose ? p.Os.OpenRead(p.St.GameFolder + e.Location + e.FileName)
+                         : archives.Handle(p.St.GameFolder + e.Location);
   if (file == 0) return false;
   std::int64_t want = static_cast<std::int64_t>(TextureHeaderSize);
-  if (!loose) want = std::clamp<std::int64_t>(e.FarSize, 0, want);
+  if (!loose) want = e.FarOffset < 0 ? 0 : std::clamp<std::int64_t>(e.FarSize, 0, want);
   header.assign(TextureHeaderSize, '\0');
-  const std::int64_t got = p.Os.ReadAt(file, loose ? 0 : e.FarOffset, header.data(), want);
+  const std::int64_t at = loose ? 0 : e.FarOffset;
+  const std::int64_t got = want == 0 ? 0 : p.Os.ReadAt(file, at, header.data(), want);
   header.resize(static_cast<std::size_t>(std::max<std::int64_t>(got, 0)));
-  p.Os.Close(file);
+  if (loose) p.Os.Close(file);
   return true;
 }
 
@@ -48,7 +77,8 @@ bool ReadTextureHeader(Program& p, const BmpEntry& e, std::string& header) {
 /// and texture archives.
 bool Examined(const BmpEntry& e) {
   if (e.Source == SourceFolder) return true;
-  return e.Source == SourceFarText && !ArchiveNameContains(e.Location, {"EXPANSIONPACK", "TEXTURE"});
+  return e.Source == SourceFarText &&
+         !ArchiveNameContains(e.Location, {"EXPANSIONPACK", "TEXTURE"});
 }
 
 void AddReasonRows(Program& p, const std::vector<std::string>& reasons) {
@@ -80,8 +110,9 @@ std::vector<std::string> TextureReasons(std::string_view header) {
 void BadBmpCheck(Program& p) {
   CheckState& c = p.St.Check;
   std::string header;
+  OpenArchives archives(p.Os);
   VisitTextures(p, [&](BmpEntry& e) {
-    if (!Examined(e) || !ReadTextureHeader(p, e, header)) return;
+    if (!Examined(e) || !ReadTextureHeader(p, archives, e, header)) return;
     const std::vector<std::string> reasons = TextureReasons(header);
     if (reasons.empty()) return;
     ++c.BmpProblemCount;

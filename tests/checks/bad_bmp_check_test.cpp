@@ -55,7 +55,7 @@ TEST_F(BadBmpCheckTest, ListsBadTexturesWithTheirReasonsLooseAndInArchives) {
   HostFile("Game/Skins/B1good.bmp", Header(64, 64) + "pixels");
   HostFile("Game/Skins/B2deep.bmp", Header(64, 64, 24));
   HostFile("Game/Skins/B3wide.bmp", Header(100, 100));
-  // Members are read at their offset and never past their own end.
+  // Members are read at their offset and never outside their own bytes.
   const std::string far = "FAR!byAZ" + Header(64, 64) + Header(16, 48) + Header(64, 64);
   HostFile("Game/Pack/Custom.far", far);
   HostFile("Game/Pack/myTextures.far", far);
@@ -71,6 +71,9 @@ TEST_F(BadBmpCheckTest, ListsBadTexturesWithTheirReasonsLooseAndInArchives) {
   BmpEntry& cut = Bmp("B7cut.bmp", "Pack\\Custom.far", 1, SourceFarText);
   cut.FarOffset = 68;
   cut.FarSize = 20;
+  BmpEntry& before = Bmp("B7before.bmp", "Pack\\Custom.far", 1, SourceFarText);
+  before.FarOffset = -8;
+  before.FarSize = 30;
   for (const char* archive : {"Pack\\myTextures.far", "Pack\\ExpansionPack2.far"}) {
     BmpEntry& skipped = Bmp("B8skipped.bmp", archive, 1, SourceFarText);
     skipped.FarOffset = 38;
@@ -86,15 +89,19 @@ TEST_F(BadBmpCheckTest, ListsBadTexturesWithTheirReasonsLooseAndInArchives) {
                                "6 0 Skins\\B6tall.bmp|Pack\\Custom.far",
                                "7 0 BMP height = 48|", "4 0 |",
                                "6 0 B7cut.bmp|Pack\\Custom.far", "5 0 Not 256 colors|",
-                               "7 0 BMP height = 0|", "4 0 |"}));
+                               "7 0 BMP height = 0|", "4 0 |",
+                               "6 0 B7before.bmp|Pack\\Custom.far", "5 0 Not 256 colors|",
+                               "7 0 BMP width = 0|", "7 0 BMP height = 0|", "4 0 |"}));
   const CheckState& c = P().St.Check;
-  EXPECT_EQ(c.BmpProblemCount, 4);
-  EXPECT_EQ(c.ResultCount, 4);
+  EXPECT_EQ(c.BmpProblemCount, 5);
+  EXPECT_EQ(c.ResultCount, 5);
   EXPECT_EQ(Os().StatusText(MainWindow, 0), " Bmp Files : 12");
-  EXPECT_EQ(Os().StatusText(MainWindow, 1), " Checked : 9");
-  EXPECT_EQ(Os().StatusText(MainWindow, 2), " Problems : 4");
+  EXPECT_EQ(Os().StatusText(MainWindow, 1), " Checked : 10");
+  EXPECT_EQ(Os().StatusText(MainWindow, 2), " Problems : 5");
   EXPECT_EQ(Os().Progress(ProgressBar), 100);
   EXPECT_EQ(P().St.Busy, 1);
+  // The archives are closed again when the check ends.
+  EXPECT_EQ(Os().FileDelete("C:\\Game\\Pack\\Custom.far"), FileResult::Ok);
   // Nothing moves without RemoveBadBmps.
   EXPECT_TRUE(HostExists("Game/Skins/B2deep.bmp"));
   EXPECT_EQ(P().St.Catalogue.BmpList[1].Source, SourceFolder);

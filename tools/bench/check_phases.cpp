@@ -38,7 +38,8 @@ Figures Best(int runs, const std::function<void()>& work) {
     work();
     const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - start;
     best.Wall = std::min(best.Wall, wall.count());
-    best.Cpu = std::min(best.Cpu, 1000.0 * static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC);
+    const double cpuMs = 1000.0 * static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC;
+    best.Cpu = std::min(best.Cpu, cpuMs);
   }
   return best;
 }
