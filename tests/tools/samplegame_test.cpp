@@ -381,6 +381,8 @@ TEST(SampleGame, ProgramSurvivesHostileFiles) {
                                           "xskin-b924mahos_01-PELVIS-BODY.bmf save",
                                           "xskin-b925mahos_01-PELVIS-BODY.bmf save",
                                           "xskin-b926mahos_01-PELVIS-BODY.bmf save",
+                                          "xskin-b928mahos_01-PELVIS-BODY.skn header",
+                                          "xskin-b929mahos_01-PELVIS-BODY.skn header",
                                           "B952MAHug_01.cmx read",
                                           "B954MAHug_01.cmx read",
                                           "B955MAHug_01.cmx read"};

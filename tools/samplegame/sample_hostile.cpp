@@ -189,6 +189,13 @@ void SknFaces(GameTree& t) {
   t.File(kSkins + "xskin-b927mahos_01-PELVIS-BODY.skn",
          "xskin-b927\r\ntex\r\n1\r\nPELVIS\r\n2147483647\r\n0 1 2\r\n2147483647\r\n");
 }
+void SknTenMegabytes(GameTree& t) {
+  t.File(kSkins + "xskin-b928mahos_01-PELVIS-BODY.skn", std::string(10 << 20, 'x'));
+}
+void SknMemberTenMegabytes(GameTree& t) {
+  Put(t, InArchive(kHostile + "HugeMeshes.far"), "xskin-b929mahos_01-PELVIS-BODY.skn",
+      std::string(10 << 20, 'x'));
+}
 
 // ---------------------------------------------------------------- descriptions
 
@@ -317,6 +324,8 @@ const std::vector<HostileFile> kFiles = {
     {"skn-empty", SknEmpty},
     {"skn-bones-negative", SknNegative},
     {"skn-faces-max", SknFaces},
+    {"skn-10mb-no-line-break", SknTenMegabytes},
+    {"skn-member-10mb-no-line-break", SknMemberTenMegabytes},
     {"bcf-suit-name-200", BcfSuitName},
     {"bcf-bone-name-200", BcfBoneName},
     {"bcf-skins-200", BcfManySkins},
