@@ -99,6 +99,10 @@ void DirOffsetPast(GameTree& t) {
 void DirOffsetNegative(GameTree& t) {
   PutRaw(t, "DirOffsetNegative.far", 1, {Entry(8, 16, "B904MAFitLgt_01.bmp")}, -16);
 }
+void DirOffsetZero(GameTree& t) {
+  // The directory read from the archive's own signature: a count of 0x21524146.
+  PutRaw(t, "DirOffsetZero.far", 1, {Entry(8, 16, "B908MAFitLgt_01.bmp")}, 0);
+}
 void MemberOffsets(GameTree& t) {
   PutRaw(t, "Offsets.far", 7,
          {Entry(64, 1 << 20, "B905MAFitLgt_past.bmp"), Entry(-8, 16, "B905MAFit_01.cmx.bcf"),
@@ -281,8 +285,13 @@ void BmpHeightMin(GameTree& t) { PutBmp(t, "B972MAFitLgt_01.bmp", 22, kMin); }
 void BmpImageSize(GameTree& t) { PutBmp(t, "B973MAFitLgt_01.bmp", 34, kMax); }
 void BmpPalette(GameTree& t) { PutBmp(t, "B974MAFitLgt_01.bmp", 46, kMax); }
 void BmpPixelOffset(GameTree& t) { PutBmp(t, "B975MAFitLgt_01.bmp", 10, kMax); }
-void BmpInfoSize(GameTree& t) { PutBmp(t, "B976MAFitLgt_01.bmp", 14, kMax); }
+void BmpInfoSize(GameTree& t) { PutBmp(t, "B976MAFitLgt_01.bmp", 14, -1); }
 void BmpFileSize(GameTree& t) { PutBmp(t, "B977MAFitLgt_01.bmp", 2, kMax); }
+void BmpOs2Sizes(GameTree& t) {
+  Bitmap os2;
+  os2.Kind = BitmapKind::Os2;
+  t.File(kSkins + "B981MAFitLgt_01.bmp", Patched(BmpImage(os2), 18, -1));  // 65535 x 65535
+}
 void BmpTruncated(GameTree& t) {
   t.File(kSkins + "B978MAFitLgt_01.bmp", BmpImage(Bitmap{}).substr(0, 20));
 }
@@ -301,6 +310,7 @@ const std::vector<HostileFile> kFiles = {
     {"far-count-negative", DirNegativeCount},
     {"far-directory-past-end", DirOffsetPast},
     {"far-directory-negative", DirOffsetNegative},
+    {"far-directory-at-start", DirOffsetZero},
     {"far-members-past-end", MemberOffsets},
     {"far-name-length-negative", NameNegative},
     {"far-name-length-max", NameHuge},
@@ -349,6 +359,7 @@ const std::vector<HostileFile> kFiles = {
     {"bmp-pixel-offset-max", BmpPixelOffset},
     {"bmp-info-size-max", BmpInfoSize},
     {"bmp-file-size-max", BmpFileSize},
+    {"bmp-os2-sizes-max", BmpOs2Sizes},
     {"bmp-truncated", BmpTruncated},
     {"bmp-empty", BmpEmpty},
     {"bmp-member-huge", BmpMemberHuge},
