@@ -383,6 +383,9 @@ TEST(SampleGame, ProgramSurvivesHostileFiles) {
                                           "xskin-b926mahos_01-PELVIS-BODY.bmf save",
                                           "xskin-b928mahos_01-PELVIS-BODY.skn header",
                                           "xskin-b929mahos_01-PELVIS-BODY.skn header",
+                                          "xskin-b931mahos_01-PELVIS-BODY.skn header",
+                                          "xskin-b939mahos_01-PELVIS-BODY.bmf header",
+                                          "xskin-b939mahos_01-PELVIS-BODY.bmf save",
                                           "B952MAHug_01.cmx read",
                                           "B954MAHug_01.cmx read",
                                           "B955MAHug_01.cmx read"};

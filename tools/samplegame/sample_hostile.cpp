@@ -162,6 +162,12 @@ void BmfOddFloats(GameTree& t) {
   PutInt(odd, 0x7F800000);  // infinity
   PutBmf(t, 7, odd + std::string(12, '\0'));
 }
+void BmfManyBones(GameTree& t) {
+  // As many bones as a mesh may name, every name empty: one byte each.
+  std::string out = MeshHeader();
+  PutInt(out, 1 << 16);
+  Put(t, kMeshes, "xskin-b939mahos_01-PELVIS-BODY.bmf", out + std::string(1 << 16, '\0'));
+}
 void BmfBindings(GameTree& t) {
   Put(t, kMeshes, "xskin-b924mahos_01-PELVIS-BODY.bmf", BmfWithCounts({0, kMax}));
 }
@@ -184,6 +190,10 @@ void SknMemberEmpty(GameTree& t) { Put(t, kMeshes, "xskin-b920mahos_01-PELVIS-BO
 void SknBones(GameTree& t) {
   t.File(kSkins + "xskin-b921mahos_01-PELVIS-BODY.skn",
          "xskin-b921\r\ntex\r\n2147483647\r\nPELVIS\r\n");
+}
+void SknManyBones(GameTree& t) {
+  t.File(kSkins + "xskin-b931mahos_01-PELVIS-BODY.skn",
+         "xskin-b931\r\ntex\r\n65536\r\n" + std::string(1 << 16, '\n'));
 }
 void SknEmpty(GameTree& t) { t.File(kSkins + "xskin-b922mahos_01-PELVIS-BODY.skn", ""); }
 void SknNegative(GameTree& t) {
@@ -328,10 +338,12 @@ const std::vector<HostileFile> kFiles = {
     {"skn-member-bones-max", SknMemberBones},
     {"skn-member-empty", SknMemberEmpty},
     {"bmf-bindings-max", BmfBindings},
+    {"bmf-65536-empty-bones", BmfManyBones},
     {"bmf-texture-vertices-max", BmfTextureVertices},
     {"bmf-every-count-max", BmfEveryCount},
     {"skn-bones-max", SknBones},
     {"skn-empty", SknEmpty},
+    {"skn-65536-empty-bones", SknManyBones},
     {"skn-bones-negative", SknNegative},
     {"skn-faces-max", SknFaces},
     {"skn-10mb-no-line-break", SknTenMegabytes},
