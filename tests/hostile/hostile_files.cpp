@@ -180,9 +180,7 @@ TEST_P(HostileFile, ProgramEndsHoldsLittleAndWritesOnlyInItsPlaces) {
   const std::int64_t allowance = EmptyGamePeak() + (256 << 10);
   const ProgramRun run = RunOver({GetParam().Name});
   EXPECT_EQ(run.Status, 0) << run.Transcript;
-  EXPECT_TRUE(run.Transcript.ends_with("exit 0\n") ||
-              run.Transcript.find("\nexit 0\n") != std::string::npos)
-      << run.Transcript;
+  EXPECT_NE(run.Transcript.find("\nexit 0\n"), std::string::npos) << run.Transcript;
   EXPECT_LE(run.PeakBytes, allowance + 4 * run.FileBytes)
       << "empty game " << EmptyGamePeak() << ", file " << run.FileBytes;
   for (const std::string& path : WrittenPaths(run.Transcript)) {
