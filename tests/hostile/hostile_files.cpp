@@ -179,6 +179,10 @@ class HostileFile : public ::testing::TestWithParam<samplegame::HostileFile> {};
 TEST_P(HostileFile, ProgramEndsHoldsLittleAndWritesOnlyInItsPlaces) {
   const std::int64_t allowance = EmptyGamePeak() + (256 << 10);
   const ProgramRun run = RunOver({GetParam().Name});
+  // Kept in the XML report (--gtest_output=xml) for a table of every row.
+  RecordProperty("PeakBytes", std::to_string(run.PeakBytes));
+  RecordProperty("FileBytes", std::to_string(run.FileBytes));
+  RecordProperty("EmptyGamePeakBytes", std::to_string(EmptyGamePeak()));
   EXPECT_EQ(run.Status, 0) << run.Transcript;
   EXPECT_NE(run.Transcript.find("\nexit 0\n"), std::string::npos) << run.Transcript;
   EXPECT_LE(run.PeakBytes, allowance + 4 * run.FileBytes)
