@@ -52,6 +52,11 @@ std::vector<std::string> PresetNames();
 bool GroupByName(const std::string& name, Group& group);
 std::vector<std::string> GroupNames();
 
+/// Reads the command-line options after OUTDIR, from the standard preset on,
+/// left to right. False for a bad argument; error says why when it can
+/// (an unknown group), and is empty when the usage text is the answer.
+bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string& error);
+
 /// Writes the tree into outDir (created when missing; existing files with the
 /// same names are replaced). False with error set on a host failure.
 bool BuildSampleGame(const std::string& outDir, const Options& options, Manifest& manifest,

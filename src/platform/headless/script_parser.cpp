@@ -140,7 +140,7 @@ std::string CheckWords(Statement& st) {
                  : "unknown metric: " + st.Word;
     case Verb::Fail:
     case Verb::FailOnce:
-      if (!OneOf(st.Word, {"copy", "delete", "create", "write", "mkdir", "open"})) {
+      if (!OneOf(st.Word, {"copy", "delete", "create", "write", "mkdir", "open", "attrib"})) {
         return "unknown operation: " + st.Word;
       }
       return st.Text.empty() ? "missing path pattern" : "";
