@@ -47,7 +47,7 @@ const SweepScenario kScenarios[] = {
     {"line ends repaired at start-up", "--groups lineends,readonly", "", "", true},
     {"skin sets exported", "--groups viewer", "",
      "row 2 1\nclick 77\nfolder C:\\Exports\\\nrow 2 7\nclick 77\nfolder C:\\Exports\\\n", false},
-    {"list saved", "--groups viewer", "", "click 80\nsave C:\\Lists\\all.doc\n", false},
+    {"list saved", "--groups viewer", "", "click 80\nsave C:\\Pelagrim\\all.doc\nanswer no\n", false},
 };
 
 constexpr char kGameDrive[] = "D:\\";
@@ -71,7 +71,7 @@ struct RunResult {
   std::int64_t Operations = 0;
   std::map<std::string, std::string> GameFiles;  // the game drive after the run
   std::set<std::string> Kept;                    // contents in the game and work folders
-  std::size_t Writes = 0;                        // changes other than the settings file
+  std::size_t Writes = 0;  // files written or copied, the settings file aside
   std::string Log;                               // the changes, one a line, for diagnosis
   FileChange Failed;                             // the operation made to fail
 };
@@ -116,7 +116,9 @@ class FaultSweep {
       for (const auto& [path, bytes] : kept) result.Kept.insert(bytes);
       const std::string settings = UpperAnsi(p.St.ProgramFolder + SettingsFileName);
       for (const FileChange& change : os.Changes()) {
-        if (UpperAnsi(change.Path) != settings) ++result.Writes;
+        const bool written = change.Kind == "create" || change.Kind == "append" ||
+                             change.Kind == "copy";
+        if (written && UpperAnsi(change.Path) != settings) ++result.Writes;
         result.Log += change.Kind + " " + change.Path + "\n";
       }
     };
@@ -209,6 +211,7 @@ TEST(FaultSweep, NoGameFileIsLostWhateverFileOperationFails) {
     if (scenario.ChangesGame) {
       EXPECT_TRUE(GameChanged(before, clean)) << "the scenario changed no game file";
     }
+    std::cout << "  " << scenario.Name << ": " << clean.Operations << " file operations\n";
     for (std::int64_t k = 0; k < clean.Operations; ++k) {
       sweep.FreshGame();
       const RunResult faulted = sweep.Run(k);

@@ -104,6 +104,7 @@ bool ApplySetup(const std::vector<Statement>& script, HeadlessPlatform& os, std:
     if (st.Kind == Verb::Fail || st.Kind == Verb::FailOnce) {
       os.AddFault(OpNamed(st.Word), st.Text, st.Kind == Verb::FailOnce);
     }
+    if (st.Kind == Verb::FailNth && !st.Numbers.empty()) os.FailOperation(st.Numbers[0] - 1);
   }
   return true;
 }
