@@ -1,8 +1,9 @@
 // Every scenario that moves or rewrites files is run once without faults,
 // counting its file operations, and then once per operation with exactly
 // that operation failing. After every run the program must have ended
-// through its shutdown, and every game file's bytes from before the run
-// must still be somewhere in the game or in a work folder.
+// through its shutdown, every game file's bytes from before the run must
+// still be somewhere in the game or in a work folder, and a failed write
+// must not leave a game file half written.
 
 #include <gtest/gtest.h>
 
@@ -71,7 +72,7 @@ struct RunResult {
   std::int64_t Operations = 0;
   std::map<std::string, std::string> GameFiles;  // the game drive after the run
   std::set<std::string> Kept;                    // contents in the game and work folders
-  std::size_t Writes = 0;  // files written or copied, the settings file aside
+  std::size_t Writes = 0;                        // files written or copied, settings aside
   std::string Log;                               // the changes, one a line, for diagnosis
   FileChange Failed;                             // the operation made to fail
 };
