@@ -43,6 +43,23 @@ void SplitCmxTextInto(std::string_view bytes, std::int32_t mode, std::vector<std
   lines.resize(count);
 }
 
+std::size_t CmxLineCount(std::string_view bytes, std::int32_t mode) {
+  if (bytes.empty()) return 0;
+  if (mode == LineEndCr) {
+    // Every CR ends a line; text after the last CR is a line of its own.
+    const auto ends = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\r'));
+    return ends + (bytes.back() == '\r' ? 0 : 1);
+  }
+  if (mode != LineEndStandard) return 0;
+  // A CR, or an LF not right after a CR, ends a line (CR LF ends one).
+  std::size_t lines = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\r' || (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r'))) ++lines;
+  }
+  const char last = bytes.back();
+  return lines + (last == '\r' || last == '\n' ? 0 : 1);
+}
+
 std::vector<std::string> SplitCmxText(std::string_view bytes, std::int32_t mode) {
   std::vector<std::string> lines;
   SplitCmxTextInto(bytes, mode, lines);
@@ -60,12 +77,14 @@ std::string JoinCmxText(const std::vector<std::string>& lines) {
 
 bool CmxTextReader(Program& p, const std::string& path) {
   std::string bytes;
-  if (ReadWholeFile(p.Os, path, bytes, MaxDescriptionBytes) != ReadStatus::Ok) {
+  const bool read = ReadWholeFile(p.Os, path, bytes, MaxDescriptionBytes) == ReadStatus::Ok;
+  const std::int32_t mode = LineEndModeOf(bytes);
+  if (!read || CmxLineCount(bytes, mode) > MaxDescriptionLines) {
     ShowCantRead(p, path);
     return false;
   }
   FormatBuffers& b = p.St.Buffers;
-  b.LineEndMode = LineEndModeOf(bytes);
+  b.LineEndMode = mode;
   SplitCmxTextInto(bytes, b.LineEndMode, b.CmxLines);
   return true;
 }

@@ -29,10 +29,18 @@ std::string JoinCmxText(const std::vector<std::string>& lines);
 /// Larger files are no skin description (those take a few hundred bytes), and
 /// a file of line breaks only would cost far more memory than its size.
 constexpr std::int64_t MaxDescriptionBytes = 1 << 20;
+/// More lines than a description of thousands of skins; each line is held
+/// as a text of its own, so a file of line breaks within MaxDescriptionBytes
+/// would still take some 30 times its size without this bound.
+constexpr std::size_t MaxDescriptionLines = 1 << 16;
 
-/// Reads the file into CmxLines and sets LineEndMode. When it cannot be read
-/// or is larger than MaxDescriptionBytes, shows "can't read " + path and
-/// leaves both as they were; returns false.
+/// How many lines SplitCmxText makes of the bytes, counted without copying.
+std::size_t CmxLineCount(std::string_view bytes, std::int32_t mode);
+
+/// Reads the file into CmxLines and sets LineEndMode. When it cannot be read,
+/// is larger than MaxDescriptionBytes or holds more than MaxDescriptionLines
+/// lines, shows "can't read " + path and leaves both as they were; returns
+/// false.
 bool CmxTextReader(Program& p, const std::string& path);
 /// Creates (or replaces) the file with CmxLines as text. True when written.
 bool CmxTextWriter(Program& p, const std::string& path);

@@ -49,12 +49,12 @@ ReadStatus ReadHeaderLines(std::vector<std::string>& lines, NextLine next) {
   std::string line;
   for (int i = 0; i < 3; ++i) {
     if (!next(line)) return ReadStatus::Damaged;
-    lines.push_back(line);
+    lines.push_back(std::move(line));
   }
   const std::int32_t bones = LeadingNumber(lines[2]);
   for (std::int32_t i = 0; i < std::min(bones, MaxMeshBones); ++i) {
     if (!next(line)) return ReadStatus::Damaged;
-    lines.push_back(line);
+    lines.push_back(std::move(line));
   }
   return bones > MaxMeshBones ? ReadStatus::Damaged : ReadStatus::Ok;
 }

@@ -25,9 +25,11 @@ bool ReadMemoryString(std::string_view data, std::size_t& pos, std::string& out)
 /// A little-endian 32-bit value from pos; false when fewer than 4 bytes remain.
 bool ReadMemoryInt32(std::string_view data, std::size_t& pos, std::int32_t& out);
 
-/// A bone count above this marks a mesh header as damaged: no skeleton comes
-/// near it, and every name read costs memory however short it is.
-constexpr std::int32_t MaxMeshBones = 65536;
+/// A bone count above this marks a mesh header as damaged: the game's
+/// skeletons have a few dozen bones, and every name read is held as a line of
+/// its own however short it is (a name of one byte costs some 200 bytes once
+/// shown), so a small file of empty names must not be read in the thousands.
+constexpr std::int32_t MaxMeshBones = 1024;
 
 /// Header of a text mesh: three lines, then as many bone names as line 3
 /// says. Lines stop with the data, or after MaxMeshBones names; Damaged when

@@ -33,22 +33,35 @@ std::int32_t LeadingNumber(std::string_view line) {
 bool ChunkedLines::Fill() {
   constexpr std::int64_t kChunk = 4096;
   const std::int64_t want = std::min(kChunk, bytes_.Size - filePos_);
-  std::string chunk;
-  if (want <= 0 || !ReadRange(bytes_, filePos_, want, chunk)) return false;
+  if (want <= 0) return false;
   buffer_.erase(0, pos_);
   pos_ = 0;
-  buffer_ += chunk;
+  const std::size_t kept = buffer_.size();
+  buffer_.resize(kept + static_cast<std::size_t>(want));
+  for (std::int64_t done = 0; done < want;) {
+    const std::int64_t got = bytes_.Read(filePos_ + done, buffer_.data() + kept + done, want - done);
+    if (got <= 0) {
+      buffer_.resize(kept);
+      return false;
+    }
+    done += got;
+  }
   filePos_ += want;
   return true;
 }
 
 bool ChunkedLines::Next(std::string& line) {
   // A line is complete once its terminator is buffered together with the
-  // byte after it (a CR may be followed by the LF of a CR LF).
+  // byte after it (a CR may be followed by the LF of a CR LF). Each search
+  // starts where the last one stopped, so a long line is looked through once.
+  std::size_t from = pos_;
   for (;;) {
-    const std::size_t end = buffer_.find_first_of("\r\n", pos_);
+    const std::size_t end = buffer_.find_first_of("\r\n", from);
     if (end != std::string::npos && end + 1 < buffer_.size()) break;
+    from = std::min(end, buffer_.size());
+    const std::size_t dropped = pos_;
     if (filePos_ >= bytes_.Size || !Fill()) break;
+    from -= dropped;
   }
   return NextStandardLine(buffer_, pos_, line);
 }

@@ -1,6 +1,7 @@
 // Loading one catalogue entry into its viewer window and setting the
 // toolbar commands that act on it.
 
+#include <algorithm>
 #include <vector>
 
 #include "app/ansi_text.h"
@@ -87,6 +88,8 @@ bool ReadCmxMember(Program& p, const CmxEntry& entry) {
       ReadStatus::Ok) {
     return false;
   }
+  const auto breaks = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+  if (breaks + (bytes.empty() || bytes.back() == '\n' ? 0 : 1) > MaxDescriptionLines) return false;
   std::vector<std::string> lines;
   for (std::size_t pos = 0; pos < bytes.size();) lines.push_back(ReadMemoryLine(bytes, pos));
   p.St.Buffers.CmxLines = std::move(lines);

@@ -23,6 +23,8 @@ TEST(CmxText, SplitsLinesByTheFilesLastByte) {
       {"ends in a blank", "a\r\nb\r\n0 ", LineEndNone, {}},
       {"ends in a letter", "a\r\nb", LineEndNone, {}},
       {"empty", "", LineEndNone, {}},
+      {"LF CR pairs", "a\n\rb\n\r\n", LineEndStandard, {"a", "", "b", ""}},
+      {"CR only, ends in 0", "\r\r0", LineEndCr, {"", "", "0"}},
   };
   // Splitting into lines that held another file leaves nothing of it.
   Lines reused = {"left", "over", "from", "a longer file than any of these"};
@@ -30,6 +32,7 @@ TEST(CmxText, SplitsLinesByTheFilesLastByte) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(LineEndModeOf(c.bytes), c.mode);
     EXPECT_EQ(SplitCmxText(c.bytes, LineEndModeOf(c.bytes)), c.lines);
+    EXPECT_EQ(CmxLineCount(c.bytes, c.mode), c.lines.size());
     SplitCmxTextInto(c.bytes, c.mode, reused);
     EXPECT_EQ(reused, c.lines);
   }

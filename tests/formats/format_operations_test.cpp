@@ -66,6 +66,20 @@ TEST(FormatOperations, CmxTextReaderAndWriter) {
   EXPECT_FALSE(CmxTextWriter(h.P, "C:\\out\\a.cmx"));
 }
 
+TEST(FormatOperations, CmxTextReaderRefusesMoreLinesThanADescriptionHolds) {
+  HostProgram h;
+  const std::string most(MaxDescriptionLines, '\n');
+  h.Disk.Write("GameData\\Skins\\most.cmx", most);
+  h.Disk.Write("GameData\\Skins\\more.cmx", most + "\r\n");
+  ASSERT_TRUE(CmxTextReader(h.P, "C:\\GameData\\Skins\\most.cmx"));
+  EXPECT_EQ(h.P.St.Buffers.CmxLines.size(), MaxDescriptionLines);
+
+  EXPECT_FALSE(CmxTextReader(h.P, "C:\\GameData\\Skins\\more.cmx"));
+  EXPECT_EQ(h.Said.str(),
+            "message \"Pelagrim\" icon=0 \"can't read C:\\GameData\\Skins\\more.cmx\"\n");
+  EXPECT_EQ(h.P.St.Buffers.CmxLines.size(), MaxDescriptionLines);
+}
+
 TEST(FormatOperations, DecodesABcfMemberFromItsArchive) {
   ArchiveGame g;
   ASSERT_EQ(g.found.size(), 4u);

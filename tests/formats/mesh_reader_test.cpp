@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "formats/byte_reader.h"
 #include "samplegame/game_files.h"
 
 namespace pelagrim {
@@ -79,6 +80,26 @@ TEST(MeshReader, TextHeaders) {
     Lines lines = {"old"};
     EXPECT_EQ(ReadTextMeshHeader(c.data, lines), c.status);
     EXPECT_EQ(lines, c.lines);
+  }
+}
+
+TEST(MeshReader, BoneNamesAreReadUpToTheBound) {
+  // Names of one byte each: at the bound all are read, above it the header
+  // is damaged and no name beyond the bound is held.
+  for (const std::int32_t bones : {MaxMeshBones, MaxMeshBones + 1}) {
+    SCOPED_TRACE(bones);
+    const auto names = static_cast<std::size_t>(bones);
+    const std::string text = "m\nt\n" + std::to_string(bones) + "\n" + std::string(names, '\n');
+    std::string binary = std::string("\1m\1t");
+    AppendInt32(binary, bones);
+    binary += std::string(names, '\0');
+    const ReadStatus status = bones > MaxMeshBones ? ReadStatus::Damaged : ReadStatus::Ok;
+    Lines lines;
+    std::size_t body = 0;
+    EXPECT_EQ(ReadTextMeshHeader(text, lines), status);
+    EXPECT_EQ(lines.size(), 3u + static_cast<std::size_t>(MaxMeshBones));
+    EXPECT_EQ(ReadBinaryMeshHeader(binary, lines, body), status);
+    EXPECT_EQ(lines.size(), 3u + static_cast<std::size_t>(MaxMeshBones));
   }
 }
 

@@ -31,6 +31,15 @@ TEST(ExportNamesTest, NamesFromArchivesStayInsideTheFolder) {
       {"C:hat.bmp", "hat.bmp"},
       {"..", ""},
       {"a\\.", ""},
+      {"CON.bmp", ""},
+      {"..\\prn", ""},
+      {"aux .skn", ""},
+      {"Com1.cmx", ""},
+      {"lpt9.bmp.bmp", ""},
+      {"nul.", ""},
+      {"COM0.bmp", "COM0.bmp"},
+      {"CONSOLE.bmp", "CONSOLE.bmp"},
+      {"xCON.bmp", "xCON.bmp"},
   };
   for (const auto& c : cases) EXPECT_EQ(ExportFileName(c.Name), c.Kept) << c.Name;
   EXPECT_EQ(RemoveEveryNoCase("a.SKN.skn.bmf", ".skn"), "a.bmf");

@@ -353,7 +353,8 @@ TEST(SampleGame, ProgramSurvivesHostileFiles) {
   const samplegame::Manifest manifest = Build(h.Disk.Path(), "hostile");
   // Members outside their archive fail to load and are not saved; binary meshes whose counts
   // outrun their data load in part and are not saved; text meshes load in
-  // part and are saved as they are; a description of over 1 MB is refused.
+  // part and are saved as they are; a description of over 1 MB, or of more
+  // lines than any description has, is refused.
   const std::set<std::string> expected = {"B905MAFitLgt_past.bmp load",
                                           "B905MAFitLgt_past.bmp save",
                                           "B905MAFitLgt_wrap.bmp load",
@@ -377,10 +378,24 @@ TEST(SampleGame, ProgramSurvivesHostileFiles) {
                                           "xskin-b920mahos_01-PELVIS-BODY.skn header",
                                           "xskin-b921mahos_01-PELVIS-BODY.skn header",
                                           "xskin-b922mahos_01-PELVIS-BODY.skn header",
-                                          "B952MAHug_01.cmx read"};
+                                          "xskin-b924mahos_01-PELVIS-BODY.bmf save",
+                                          "xskin-b925mahos_01-PELVIS-BODY.bmf save",
+                                          "xskin-b926mahos_01-PELVIS-BODY.bmf save",
+                                          "xskin-b928mahos_01-PELVIS-BODY.skn header",
+                                          "xskin-b929mahos_01-PELVIS-BODY.skn header",
+                                          "xskin-b931mahos_01-PELVIS-BODY.skn header",
+                                          "xskin-b939mahos_01-PELVIS-BODY.bmf header",
+                                          "xskin-b939mahos_01-PELVIS-BODY.bmf save",
+                                          "B952MAHug_01.cmx read",
+                                          "B954MAHug_01.cmx read",
+                                          "B955MAHug_01.cmx read"};
   EXPECT_EQ(ReadThroughPlatform(h, manifest), expected);
-  EXPECT_EQ(h.Said.str(),
-            "message \"Pelagrim\" icon=0 \"can't read C:\\GameData\\Skins\\B952MAHug_01.cmx\"\n");
+  std::string refused;
+  for (const char* name : {"B952MAHug_01.cmx", "B954MAHug_01.cmx", "B955MAHug_01.cmx"}) {
+    refused += "message \"Pelagrim\" icon=0 \"can't read C:\\GameData\\Skins\\" +
+               std::string(name) + "\"\n";
+  }
+  EXPECT_EQ(h.Said.str(), refused);
 }
 
 }  // namespace

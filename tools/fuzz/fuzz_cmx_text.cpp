@@ -1,4 +1,5 @@
-// Skin description text: line-end mode, splitting, and writing back.
+// Skin description text: line-end mode, line count, splitting, and writing
+// back.
 
 #include <cstdint>
 #include <string>
@@ -10,6 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::int32_t mode :
        {pelagrim::LineEndStandard, pelagrim::LineEndNone, pelagrim::LineEndCr}) {
     const auto lines = pelagrim::SplitCmxText(bytes, mode);
+    // The count taken before reading decides whether a file is read at all.
+    if (pelagrim::CmxLineCount(bytes, mode) != lines.size()) __builtin_trap();
     const std::string text = pelagrim::JoinCmxText(lines);
     // Lines lose their terminators only: written back they take at most the
     // bytes they came from plus one CR LF each.

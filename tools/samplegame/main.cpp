@@ -5,20 +5,24 @@
 #include <vector>
 
 #include "samplegame/sample_game.h"
+#include "samplegame/sample_groups.h"
 
 namespace {
 
 void Usage() {
-  std::string presets, groups;
+  std::string presets, groups, hostile;
   for (const std::string& p : samplegame::PresetNames()) presets += " " + p;
   for (const std::string& g : samplegame::GroupNames()) groups += " " + g;
+  for (const samplegame::HostileFile& f : samplegame::HostileFiles()) {
+    hostile += std::string(" ") + f.Name;
+  }
   std::fprintf(
       stderr,
       "usage: pelagrim-samplegame OUTDIR [--preset NAME] [--groups G,G,...] [--add G,...]\n"
       "                           [--no-lights] [--hostile] [--size N]\n"
-      "                           [--members-per-archive N]\n"
-      "presets:%s\ngroups:%s\n",
-      presets.c_str(), groups.c_str());
+      "                           [--members-per-archive N] [--hostile-file NAME ...]\n"
+      "presets:%s\ngroups:%s\nhostile files:%s\n",
+      presets.c_str(), groups.c_str(), hostile.c_str());
 }
 
 }  // namespace

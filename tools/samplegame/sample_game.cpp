@@ -160,6 +160,14 @@ bool BuildSampleGame(const std::string& outDir, const Options& options, Manifest
   for (const auto& step : steps) {
     if (has(step.Id)) step.Add(t);
   }
+  for (const std::string& name : options.HostileFiles) {
+    const HostileFile* file = HostileFileByName(name);
+    if (file == nullptr) {
+      error = "unknown hostile file: " + name;
+      return false;
+    }
+    if (!has(Group::Hostile)) file->Add(t);
+  }
   if (has(Group::Lights)) AddLights(t, has(Group::ReadOnly));
   AddFiller(t, options);
   if (!t.Finish() || !t.Error().empty()) {

@@ -38,6 +38,8 @@ enum class Group {
 
 struct Options {
   std::set<Group> Groups;
+  /// Single files of the hostile group, by name, made besides the groups.
+  std::vector<std::string> HostileFiles;
   /// Healthy filler sets are added, mostly in archives, until the tree holds
   /// at least this many skin files (loose and members together).
   std::uint64_t Size = 0;

@@ -1,6 +1,9 @@
 #pragma once
 // The content of each part of the sample game.
 
+#include <string>
+#include <vector>
+
 #include "samplegame/game_tree.h"
 
 namespace samplegame {
@@ -21,6 +24,16 @@ void AddReadOnly(GameTree& t);
 void AddHighBytes(GameTree& t);
 void AddLights(GameTree& t, bool readOnlyAmbient);
 void AddHostile(GameTree& t);
+
+/// One file of the hostile group, made on its own by Add.
+struct HostileFile {
+  const char* Name;  // such as "far-count-max"
+  void (*Add)(GameTree&);
+};
+/// Every hostile file, in the order AddHostile makes them.
+const std::vector<HostileFile>& HostileFiles();
+/// The hostile file of that name; null for an unknown name.
+const HostileFile* HostileFileByName(const std::string& name);
 void AddCatalogue(GameTree& t);
 void AddSearch(GameTree& t);
 void AddViewer(GameTree& t);

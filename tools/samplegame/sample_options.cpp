@@ -50,6 +50,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
       if (!ParseGroups(args[++i], options.Groups, error)) return false;
     } else if (arg == "--no-lights") {
       options.Groups.erase(Group::Lights);
+    } else if (arg == "--hostile-file" && hasValue) {
+      options.HostileFiles.push_back(args[++i]);
     } else if (arg == "--hostile") {
       options.Groups.insert(Group::Hostile);
     } else if (arg == "--size" && hasValue && ParseNumber(args[i + 1], number)) {

@@ -50,7 +50,8 @@ bool ReadColourTable(const std::string& bytes, std::size_t at, std::size_t count
 bool ParseBmp(const std::string& bytes, ParsedBmp& bmp) {
   if (bytes.size() < 14 + 12 || bytes[0] != 'B' || bytes[1] != 'M') return false;
   std::uint32_t headerSize = U32(bytes, 14);
-  if (headerSize != 12 && (headerSize < 40 || 14 + std::size_t{headerSize} > bytes.size()))
+  // Summed in 64 bits: a 32-bit size_t would wrap for a size near 4 GB.
+  if (headerSize != 12 && (headerSize < 40 || 14 + std::uint64_t{headerSize} > bytes.size()))
     return false;
   BITMAPINFOHEADER& h = bmp.Source.Header;
   h.biSize = sizeof(BITMAPINFOHEADER);
@@ -77,7 +78,8 @@ bool ParseBmp(const std::string& bytes, ParsedBmp& bmp) {
                           (h.biCompression == BI_RLE8 && bits == 8) ||
                           (h.biCompression == BI_RLE4 && bits == 4) ||
                           (h.biCompression == BI_BITFIELDS && (bits == 16 || bits == 32));
-  LONG height = h.biHeight < 0 ? -h.biHeight : h.biHeight;
+  // Negated in 64 bits, as the lowest 32-bit height has no positive twin.
+  std::int64_t height = h.biHeight < 0 ? -std::int64_t{h.biHeight} : h.biHeight;
   if (!knownDepth || !knownCompression || h.biWidth <= 0 || h.biWidth > kMaxSide ||
       height == 0 || height > kMaxSide || std::int64_t{h.biWidth} * height > kMaxPixels ||
       (rle && h.biHeight < 0))
