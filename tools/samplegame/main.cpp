@@ -17,7 +17,7 @@ void Usage() {
       stderr,
       "usage: pelagrim-samplegame OUTDIR [--preset NAME] [--groups G,G,...] [--add G,...]\n"
       "                           [--no-lights] [--hostile] [--size N]\n"
-      "                           [--members-per-archive N]\n"
+      "                           [--members-per-archive N] [--full-size]\n"
       "presets:%s\ngroups:%s\n",
       presets.c_str(), groups.c_str());
 }
@@ -67,6 +67,8 @@ int main(int argc, char** argv) {
       options.Groups.erase(samplegame::Group::Lights);
     } else if (arg == "--hostile") {
       options.Groups.insert(samplegame::Group::Hostile);
+    } else if (arg == "--full-size") {
+      options.FullSizeFiller = true;
     } else if (arg == "--size" && hasValue && ParseNumber(argv[i + 1], number)) {
       options.Size = static_cast<std::uint64_t>(number);
       ++i;
