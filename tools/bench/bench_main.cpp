@@ -14,6 +14,7 @@
 // the larger, the peak memory and the goals met or missed.
 //
 // usage: pelagrim-bench [FILES...]   (default: 25000 100000)
+//        pelagrim-bench --games GAMEDIR...             (games built before, kept)
 //        pelagrim-bench --start-up GAMEDIR WORKDIR   (one measured start-up)
 //        pelagrim-bench --phase NAME GAMEDIR WORKDIR (one run of a phase, for a profiler)
 
@@ -95,29 +96,12 @@ bool BenchStartUp(const std::string& self, const std::string& game, const std::s
   return true;
 }
 
-bool Bench(std::uint64_t files, const std::string& self, GameFigures& g) {
-  std::string pattern = (fs::temp_directory_path() / "pelagrim-bench-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) return false;
-  const fs::path work = pattern;
-  const std::string game = (work / "game").string();
-  samplegame::Manifest manifest;
-  std::string error;
-  const Clock::time_point built = Clock::now();
-  if (!samplegame::BuildSampleGame(game, GameOptions(files), manifest, error)) {
-    std::fprintf(stderr, "pelagrim-bench: %s\n", error.c_str());
-    return false;
-  }
-  std::uint64_t bytes = 0;
-  for (const samplegame::WrittenFile& f : manifest.Files) bytes += f.Bytes;
-  g.Files = manifest.SkinFiles;
-  std::printf("game of %llu skin files: %llu archives, %zu files on disk, %.0f MB (built in %.0f s)\n",
-              static_cast<unsigned long long>(manifest.SkinFiles),
-              static_cast<unsigned long long>(manifest.Archives), manifest.Files.size(),
-              static_cast<double>(bytes) / 1e6,
-              std::chrono::duration<double>(Clock::now() - built).count());
-  std::fflush(stdout);
+/// Times every phase on the game below game; the game stays as it was.
+bool BenchGame(const std::string& self, const std::string& game, const fs::path& work,
+               GameFigures& g) {
   bool ok = BenchStartUp(self, game, work.string(), g);
   if (!ok) std::fprintf(stderr, "pelagrim-bench: the start-up did not reach its first event\n");
+  if (g.Files == 0) g.Files = static_cast<std::uint64_t>(g.Last.Entries);
   if (ok) {
     const std::vector<PhaseFigures> phases =
         bench::BenchPhases(game, work.string(), kRuns, kActingRuns);
@@ -125,6 +109,39 @@ bool Bench(std::uint64_t files, const std::string& self, GameFigures& g) {
     ok = !phases.empty() && std::all_of(phases.begin(), phases.end(),
                                         [](const PhaseFigures& f) { return f.Ok; });
   }
+  return ok;
+}
+
+/// Builds a game of about files skin files in a temporary folder, times it
+/// and removes it. With an existing game (game not empty), times that one.
+bool Bench(std::uint64_t files, const std::string& existing, const std::string& self,
+           GameFigures& g) {
+  std::string pattern = (fs::temp_directory_path() / "pelagrim-bench-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) return false;
+  const fs::path work = pattern;
+  std::string game = existing;
+  bool ok = true;
+  if (game.empty()) {
+    game = (work / "game").string();
+    samplegame::Manifest manifest;
+    std::string error;
+    const Clock::time_point built = Clock::now();
+    ok = samplegame::BuildSampleGame(game, GameOptions(files), manifest, error);
+    if (!ok) std::fprintf(stderr, "pelagrim-bench: %s\n", error.c_str());
+    std::uint64_t bytes = 0;
+    for (const samplegame::WrittenFile& f : manifest.Files) bytes += f.Bytes;
+    g.Files = manifest.SkinFiles;
+    std::printf("game of %llu skin files: %llu archives, %zu files on disk, %.0f MB "
+                "(built in %.0f s)\n",
+                static_cast<unsigned long long>(manifest.SkinFiles),
+                static_cast<unsigned long long>(manifest.Archives), manifest.Files.size(),
+                static_cast<double>(bytes) / 1e6,
+                std::chrono::duration<double>(Clock::now() - built).count());
+    std::fflush(stdout);
+  } else {
+    std::printf("game %s\n", game.c_str());
+  }
+  ok = ok && BenchGame(self, game, work, g);
   std::error_code ec;
   fs::remove_all(work, ec);
   return ok;
@@ -149,12 +166,16 @@ double BytesPerFile(const StartUpFigures& s) {
 void PrintGoals(const GameFigures& small, const GameFigures& large) {
   const auto verdict = [](bool met) { return met ? "met" : "MISSED"; };
   std::printf("\ngoals:\n");
-  for (const char* name : {"  of it the scan", "BadBmpCheck, remove"}) {
-    const PhaseFigures* a = Row(small, name);
-    const PhaseFigures* b = Row(large, name);
+  const struct {
+    const char* Row;
+    const char* Label;
+  } bounded[] = {{"  of it the scan", "the scan"}, {"  of it the check", "the bad texture check"}};
+  for (const auto& goal : bounded) {
+    const PhaseFigures* a = Row(small, goal.Row);
+    const PhaseFigures* b = Row(large, goal.Row);
     if (a == nullptr || b == nullptr) continue;
     const double ra = Ratio(a->Time.Cpu, a->Floor.Cpu), rb = Ratio(b->Time.Cpu, b->Floor.Cpu);
-    std::printf("  %-30s within 1.5x its floor: %.2f, %.2f: %s\n", name, ra, rb,
+    std::printf("  %-24s within 1.5x its floor: %.2f, %.2f: %s\n", goal.Label, ra, rb,
                 verdict(ra <= 1.5 && rb <= 1.5));
   }
   const double files = Ratio(static_cast<double>(large.Files), static_cast<double>(small.Files));
@@ -179,8 +200,8 @@ void PrintTable(const std::vector<GameFigures>& games) {
   const GameFigures& large = games.back();
   const bool two = games.size() >= 2;
   std::printf("\nbest of %d runs (%d for phases that move or rewrite files); milliseconds of "
-              "processor time (user and system) and of wall time; ratio and growth in processor "
-              "time\n\n",
+              "processor time (user and system) and of wall time; ratio and growth (of the "
+              "phase, then of its floor) in processor time\n\n",
               kRuns, kActingRuns);
   std::printf("%-24s | %-42s", "", (std::to_string(small.Files) + " skin files").c_str());
   if (two) std::printf(" | %-42s |", (std::to_string(large.Files) + " skin files").c_str());
@@ -188,7 +209,7 @@ void PrintTable(const std::vector<GameFigures>& games) {
   for (int i = 0; i < (two ? 2 : 1); ++i) {
     std::printf(" | %8s %8s %8s %8s %6s", "cpu", "wall", "floor", "fl.wall", "ratio");
   }
-  if (two) std::printf(" | growth");
+  if (two) std::printf(" | growth floor");
   std::printf("\n");
   for (const PhaseFigures& a : small.Rows) {
     std::printf("%-24s", a.Name.c_str());
@@ -196,7 +217,8 @@ void PrintTable(const std::vector<GameFigures>& games) {
     const PhaseFigures* b = two ? Row(large, a.Name) : nullptr;
     if (b != nullptr) {
       PrintCells(*b);
-      std::printf(" | %6.2f", Ratio(b->Time.Cpu, a.Time.Cpu));
+      std::printf(" | %6.2f %5.2f", Ratio(b->Time.Cpu, a.Time.Cpu),
+                  Ratio(b->Floor.Cpu, a.Floor.Cpu));
     }
     std::printf("\n");
   }
@@ -218,15 +240,26 @@ int main(int argc, char** argv) {
   if (argc == 5 && std::strcmp(argv[1], "--phase") == 0) {
     return bench::ProfilePhase(argv[2], argv[3], argv[4]) ? 0 : 1;
   }
+  // Sizes of games to build, or with --games the folders of games built before.
   std::vector<std::uint64_t> sizes;
-  for (int i = 1; i < argc; ++i) sizes.push_back(std::strtoull(argv[i], nullptr, 10));
+  std::vector<std::string> existing;
+  const bool given = argc > 1 && std::strcmp(argv[1], "--games") == 0;
+  for (int i = given ? 2 : 1; i < argc; ++i) {
+    if (given) {
+      existing.push_back(argv[i]);
+      sizes.push_back(0);
+    } else {
+      sizes.push_back(std::strtoull(argv[i], nullptr, 10));
+    }
+  }
   if (sizes.empty()) sizes = {25000, 100000};
+  existing.resize(sizes.size());
   const std::string self = SelfPath();
   std::vector<GameFigures> games;
   bool ok = true;
-  for (std::uint64_t n : sizes) {
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
     GameFigures g;
-    if (Bench(n, self, g)) {
+    if (Bench(sizes[i], existing[i], self, g)) {
       games.push_back(g);
     } else {
       ok = false;

@@ -84,12 +84,16 @@ std::size_t UpperEveryName(const List& list) {
   return bytes;
 }
 
+/// The lines of a saved list: the name padded to 55 characters, a tab, the
+/// game folder and the location.
 template <typename List>
 void AppendLines(const List& list, std::int8_t playable, std::string& text) {
+  constexpr std::size_t kNameWidth = 55;
   for (const auto& e : list) {
     if (e.Playable != playable) continue;
     text += e.FileName;
-    text += '\t';
+    if (e.FileName.size() < kNameWidth) text.append(kNameWidth - e.FileName.size(), ' ');
+    text += "\tG:\\";
     text += e.Location;
     text += "\r\n";
   }

@@ -48,8 +48,9 @@ enum ListSet : unsigned { CmxLists = 1, SknLists = 2, BmpLists = 4, AllLists = 7
 /// looked at.
 std::size_t PassOverLists(const pelagrim::SkinCatalogue& c, unsigned lists);
 
-/// One line per entry of the chosen playable flag (name, tab, location),
-/// written to host with plain calls; the bytes written.
+/// One line per entry of the chosen playable flag, as a saved list has them
+/// for the game on drive G, written to host with plain calls; the bytes
+/// written.
 std::size_t WriteListLines(const pelagrim::SkinCatalogue& c, std::int8_t playable,
                            const std::string& host);
 

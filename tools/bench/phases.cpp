@@ -7,6 +7,7 @@
 #include "catalogue/list_views.h"
 #include "catalogue/search.h"
 #include "checks/check_run.h"
+#include "checks/checks.h"
 #include "floor_work.h"
 #include "game_copy.h"
 #include "reports/list_export.h"
@@ -51,6 +52,13 @@ void RunCheck(Program& p, int option) {
 template <int Option>
 void Check(Program& p, HeadlessPlatform&, int) {
   RunCheck(p, Option);
+}
+
+/// The bad texture check by itself, moving what it finds, without the
+/// follow-up of the dialog's run (findings shown, rows marked, list saved).
+void BadBmpCheckAlone(Program& p, HeadlessPlatform&, int) {
+  p.St.Check.RemoveBadBmps = 1;
+  BadBmpCheck(p);
 }
 
 template <unsigned Lists>
@@ -119,6 +127,7 @@ const Phase kPhases[] = {
     {"BlankFaceCheck, fix", true, nullptr, Check<704>, ListsFloor<CmxLists>},
     {"LightFileCheck", true, nullptr, Check<706>, LightFloor},
     {"BadBmpCheck, remove", true, nullptr, Check<707>, TextureFloor},
+    {"  of it the check", true, nullptr, BadBmpCheckAlone, TextureFloor},
     {"UnusedBmpCheck, remove", true, nullptr, Check<710>, ListsFloor<CmxLists | BmpLists>},
     {"IdConflictCheck", false, nullptr, Check<708>, ListsFloor<CmxLists>},
     {"ReplacementCheck", false, nullptr, Check<709>, ListsFloor<AllLists>},
@@ -145,9 +154,11 @@ void RunPhase(const Phase& phase, Program& p, HeadlessPlatform& os, FloorContext
 }  // namespace
 
 bool ProfilePhase(const std::string& name, const std::string& gameRoot, const std::string& work) {
+  const std::string game = (fs::path(work) / "copy").string();
   for (const Phase& phase : kPhases) {
     if (std::string(phase.Name).rfind(name, 0) != 0) continue;
-    return WithProgram(gameRoot, work, [&](Program& p, HeadlessPlatform& os) {
+    if (!FreshGameCopy(gameRoot, game)) return false;
+    return WithProgram(game, work, [&](Program& p, HeadlessPlatform& os) {
       if (phase.Prepare != nullptr) phase.Prepare(p, os, 0);
       ProfiledPhase(phase, p, os);
     });

@@ -23,8 +23,9 @@ struct PhaseFigures {
 std::vector<PhaseFigures> BenchPhases(const std::string& pristine, const std::string& work,
                                       int runs, int actingRuns);
 
-/// Runs the phase whose name begins with name once on the game below gameRoot
-/// (changing it), for a profiler: ProfiledPhase is the function to follow.
+/// Runs the phase whose name begins with name once on a copy of the game
+/// below gameRoot made in work, for a profiler: ProfiledPhase is the
+/// function to follow.
 /// False for an unknown name or a run that did not complete.
 bool ProfilePhase(const std::string& name, const std::string& gameRoot, const std::string& work);
 
