@@ -44,8 +44,8 @@ using bench::Figure;
 using bench::PhaseFigures;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kRuns = 9;        // start-up and the phases that only read
-constexpr int kActingRuns = 5;  // phases that need a fresh copy of the game per run
+constexpr int kRuns = 15;       // start-up and the phases that only read
+constexpr int kActingRuns = 7;  // phases that need a fresh copy of the game per run
 
 /// What one game cost.
 struct GameFigures {
