@@ -20,7 +20,8 @@ void Usage() {
       stderr,
       "usage: pelagrim-samplegame OUTDIR [--preset NAME] [--groups G,G,...] [--add G,...]\n"
       "                           [--no-lights] [--hostile] [--size N]\n"
-      "                           [--members-per-archive N] [--hostile-file NAME ...]\n"
+      "                           [--members-per-archive N] [--full-size]\n"
+      "                           [--hostile-file NAME ...]\n"
       "presets:%s\ngroups:%s\nhostile files:%s\n",
       presets.c_str(), groups.c_str(), hostile.c_str());
 }

@@ -44,6 +44,8 @@ struct Options {
   /// at least this many skin files (loose and members together).
   std::uint64_t Size = 0;
   int MembersPerArchive = 300;
+  /// Filler sets of the sizes the game's own skins have instead of small ones.
+  bool FullSizeFiller = false;
 };
 
 /// The groups of a named preset; false for an unknown name.
