@@ -7,11 +7,16 @@
 // Usage: winedriver FLAGFILE
 // After the first section it prints "screenshot" and waits until FLAGFILE
 // exists, so the screen can be captured while the main window is in view.
+//
+// Usage: winedriver --timing PROGRAM
+// Starts PROGRAM itself and prints how long the main window and the
+// largest list took to appear (launch_timing.h).
 
 #include <cstdio>
 #include <functional>
 #include <string>
 
+#include "launch_timing.h"
 #include "remote_window.h"
 
 using namespace winedriver;
@@ -261,8 +266,9 @@ int CloseAndWait(HWND main) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--timing") return RunLaunchTiming(argv[2]);
   if (argc != 2) {
-    std::printf("usage: winedriver FLAGFILE\n");
+    std::printf("usage: winedriver FLAGFILE | winedriver --timing PROGRAM\n");
     return 2;
   }
   HWND main = WaitForMainWindow();
