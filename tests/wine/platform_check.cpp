@@ -148,6 +148,14 @@ void CheckRegistry(Platform& os) {
 
 HWND MainHwnd() { return FindWindowA("PelagrimWindow", nullptr); }
 
+/// What the main window's status bar control itself shows in a field.
+std::string StatusBarShows(int field) {
+  HWND bar = FindWindowExA(MainHwnd(), nullptr, STATUSCLASSNAMEA, nullptr);
+  char text[256] = "";
+  if (bar) SendMessageA(bar, SB_GETTEXTA, field, reinterpret_cast<LPARAM>(text));
+  return text;
+}
+
 void CheckWindowGeometry(Platform& os, Observer& observer) {
   WindowSpec desc;
   desc.Id = 0;
@@ -288,6 +296,11 @@ void CheckSmallControls(Platform& os) {
   Check(os.CreateStatusBar(0, {100, 100, 100}), "status bar");
   os.SetStatusText(0, 1, " Skn Files : 12");
   Same(os.StatusText(0, 1), std::string(" Skn Files : 12"), "status text");
+  for (int n = 0; n <= 500; ++n) os.SetStatusText(0, 0, " Files : " + std::to_string(n));
+  Same(os.StatusText(0, 0), std::string(" Files : 500"), "the last of many status texts");
+  os.PumpEvents();
+  Check(StatusBarShows(0) == " Files : 500" && StatusBarShows(1) == " Skn Files : 12",
+        "the status bar shows the last texts once the windows repaint");
   Check(os.CreateStatusBar(0, {50, 50, 50}), "status bar made again");
   Same(os.StatusText(0, 1), std::string(), "a new status bar starts empty");
 

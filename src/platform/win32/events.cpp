@@ -198,6 +198,7 @@ Event Win32Platform::WaitEvent() {
       return event;
     }
     SyncRowCounts();
+    FlushStatusTexts();
     MSG msg;
     BOOL got = GetMessageA(&msg, nullptr, 0, 0);
     if (got == 0 || got == -1) {
@@ -214,6 +215,7 @@ Event Win32Platform::WaitEvent() {
 
 void Win32Platform::PumpEvents() {
   SyncRowCounts();
+  FlushStatusTexts();
   MSG msg;
   // Bounded, so a window that keeps posting to itself cannot hold the work up.
   for (int taken = 0; taken < 2000 && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE); ++taken) {

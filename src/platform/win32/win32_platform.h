@@ -163,10 +163,16 @@ class Win32Platform final : public Platform {
   void FreeImage(const Image& image) override;
 
  private:
+  struct StatusField {
+    std::string Text;      // as the program last set it
+    bool Pending = false;  // not yet given to the status bar
+  };
+
   struct TopWindow {
     HWND Hwnd = nullptr;
     HWND ToolTips = nullptr;   // tool tips of the window's controls
     HWND StatusBar = nullptr;
+    std::vector<StatusField> StatusFields;
     HWND LastFocus = nullptr;  // control that had the keyboard focus when the window lost it
     DWORD Style = 0;
     DWORD ExStyle = 0;
@@ -217,8 +223,9 @@ class Win32Platform final : public Platform {
   int ImageIndexFor(int iconId);
   HIMAGELIST RowImages();
 
-  // toolbar tool tips (toolbar_status.cpp)
+  // toolbar tool tips and status bar texts (toolbar_status.cpp)
   bool HandleToolTipText(NMHDR* header);
+  void FlushStatusTexts();
 
   // helpers (top_windows.cpp, controls.cpp)
   TopWindow* FindTop(int window);
@@ -253,6 +260,8 @@ class Win32Platform final : public Platform {
   std::map<long long, HICON> sizedIcons_;  // (icon id, size) -> icon drawn at that size
   bool waitCursor_ = false;
 
+  bool statusPending_ = false;      // some status bar text waits for the next repaint
+  DWORD statusFlushedAt_ = 0;       // tick count of the last time the texts were given
   std::map<int, TopWindow> windows_;
   std::unordered_map<HWND, int> windowIds_;
   std::map<int, Control> controls_;
