@@ -273,6 +273,14 @@ void CheckSmallControls(Platform& os) {
   os.AddLine(22, " Creating File Lists");
   Same(os.LineCount(22), 2, "line count");
   Same(os.Line(22, 1), std::string(" Creating File Lists"), "line text");
+  for (int n = 0; n < 40; ++n) os.AddLine(22, " Finding skin files: " + std::to_string(n));
+  os.SelectLine(22, os.LineCount(22) - 1);
+  os.PumpEvents();
+  HWND lines = GetDlgItem(MainHwnd(), 22);
+  Check(SendMessageA(lines, LB_GETCURSEL, 0, 0) == 41 &&
+            SendMessageA(lines, LB_GETTOPINDEX, 0, 0) > 30 &&
+            (GetWindowLongA(lines, GWL_STYLE) & WS_VISIBLE),
+        "the last of many lines is selected and scrolled into view");
 
   Check(os.NewControl(0, Desc(10, ControlKind::Progress, 10, 440, 300, 20)), "progress bar");
   os.SetProgressColours(10, 0x00C000, 0x000000);

@@ -197,8 +197,7 @@ Event Win32Platform::WaitEvent() {
       events_.pop_front();
       return event;
     }
-    SyncRowCounts();
-    FlushStatusTexts();
+    CatchUpControls();
     MSG msg;
     BOOL got = GetMessageA(&msg, nullptr, 0, 0);
     if (got == 0 || got == -1) {
@@ -213,9 +212,14 @@ Event Win32Platform::WaitEvent() {
   }
 }
 
-void Win32Platform::PumpEvents() {
+void Win32Platform::CatchUpControls() {
   SyncRowCounts();
   FlushStatusTexts();
+  ReleaseHeldLines();
+}
+
+void Win32Platform::PumpEvents() {
+  CatchUpControls();
   MSG msg;
   // Bounded, so a window that keeps posting to itself cannot hold the work up.
   for (int taken = 0; taken < 2000 && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE); ++taken) {

@@ -189,6 +189,8 @@ class Win32Platform final : public Platform {
     std::vector<ListRow> Rows;     // ListView: the rows the virtual list shows
     int SyncedCount = 0;           // ListView: the row count the control was last told
     HBITMAP ShownImage = nullptr;  // Picture: our own copy of the image shown
+    bool RedrawOff = false;        // the program turned the control's redrawing off
+    bool LinesHeld = false;        // TextList: redrawing off while lines come, until a repaint
   };
 
   struct ToolButton {
@@ -220,6 +222,14 @@ class Win32Platform final : public Platform {
   int FindRowByPrefix(const Control& control, const NMLVFINDITEMA& find);
   void SyncRowCounts();
   void SyncRowCount(Control& control);
+
+  // text lists (control_lists.cpp)
+  void HoldLines(Control& control);
+  void ReleaseHeldLines();
+
+  /// Brings the controls up to date before windows repaint: row counts,
+  /// status bar texts, text lists.
+  void CatchUpControls();
   int ImageIndexFor(int iconId);
   HIMAGELIST RowImages();
 
@@ -260,6 +270,7 @@ class Win32Platform final : public Platform {
   std::map<long long, HICON> sizedIcons_;  // (icon id, size) -> icon drawn at that size
   bool waitCursor_ = false;
 
+  bool linesHeld_ = false;          // some text list's redrawing is held
   bool statusPending_ = false;      // some status bar text waits for the next repaint
   DWORD statusFlushedAt_ = 0;       // tick count of the last time the texts were given
   std::map<int, TopWindow> windows_;
