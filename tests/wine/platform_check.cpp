@@ -148,6 +148,13 @@ void CheckRegistry(Platform& os) {
 
 HWND MainHwnd() { return FindWindowA("PelagrimWindow", nullptr); }
 
+/// Pumps as long work does, late enough for the windows to repaint (they
+/// repaint at most every 50 ms while the program works).
+void RepaintWhileWorking(Platform& os) {
+  Sleep(60);
+  os.PumpEvents();
+}
+
 /// What the main window's status bar control itself shows in a field.
 std::string StatusBarShows(int field) {
   HWND bar = FindWindowExA(MainHwnd(), nullptr, STATUSCLASSNAMEA, nullptr);
@@ -275,7 +282,7 @@ void CheckSmallControls(Platform& os) {
   Same(os.Line(22, 1), std::string(" Creating File Lists"), "line text");
   for (int n = 0; n < 40; ++n) os.AddLine(22, " Finding skin files: " + std::to_string(n));
   os.SelectLine(22, os.LineCount(22) - 1);
-  os.PumpEvents();
+  RepaintWhileWorking(os);
   HWND lines = GetDlgItem(MainHwnd(), 22);
   Check(SendMessageA(lines, LB_GETCURSEL, 0, 0) == 41 &&
             SendMessageA(lines, LB_GETTOPINDEX, 0, 0) > 30 &&
@@ -306,7 +313,7 @@ void CheckSmallControls(Platform& os) {
   Same(os.StatusText(0, 1), std::string(" Skn Files : 12"), "status text");
   for (int n = 0; n <= 500; ++n) os.SetStatusText(0, 0, " Files : " + std::to_string(n));
   Same(os.StatusText(0, 0), std::string(" Files : 500"), "the last of many status texts");
-  os.PumpEvents();
+  RepaintWhileWorking(os);
   Check(StatusBarShows(0) == " Files : 500" && StatusBarShows(1) == " Skn Files : 12",
         "the status bar shows the last texts once the windows repaint");
   Check(os.CreateStatusBar(0, {50, 50, 50}), "status bar made again");

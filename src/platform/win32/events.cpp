@@ -219,10 +219,21 @@ void Win32Platform::CatchUpControls() {
 }
 
 void Win32Platform::PumpEvents() {
-  CatchUpControls();
+  // Long work pumps after every folder or archive, and painting is what
+  // costs (a themed control under Wine takes milliseconds): windows
+  // repaint at most every kRepaintMs, while input, posted and sent
+  // messages are taken on every call.
+  SyncRowCounts();
+  UINT only = PM_QS_INPUT | PM_QS_POSTMESSAGE | PM_QS_SENDMESSAGE;
+  if (GetTickCount() - repaintedAt_ >= kRepaintMs) {
+    CatchUpControls();
+    repaintedAt_ = GetTickCount();
+    only = 0;
+  }
   MSG msg;
   // Bounded, so a window that keeps posting to itself cannot hold the work up.
-  for (int taken = 0; taken < 2000 && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE); ++taken) {
+  for (int taken = 0; taken < 2000 && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE | only);
+       ++taken) {
     if (msg.message == WM_QUIT) {
       PostQuitMessage(static_cast<int>(msg.wParam));
       break;

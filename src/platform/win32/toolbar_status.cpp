@@ -13,7 +13,6 @@ constexpr int kStatusBarChildId = 0xE002;
 constexpr int kToolIconSize = 16;
 constexpr int kSeparatorWidth = 8;
 constexpr int kLastStatusField = 255;
-constexpr DWORD kStatusRepaintMs = 50;
 
 }  // namespace
 
@@ -152,9 +151,9 @@ void Win32Platform::SetStatusText(int window, int field, const std::string& text
   statusPending_ = true;
   // A status bar may repaint itself at once for every new text (Wine's
   // themed one does, at a cost the scan feels, as it counts every file):
-  // the texts go to the control at most every kStatusRepaintMs, and
+  // the texts go to the control at most every kRepaintMs, and
   // whenever the program lets its windows repaint or shows a dialog.
-  if (GetTickCount() - statusFlushedAt_ >= kStatusRepaintMs) FlushStatusTexts();
+  if (GetTickCount() - statusFlushedAt_ >= kRepaintMs) FlushStatusTexts();
 }
 
 void Win32Platform::FlushStatusTexts() {

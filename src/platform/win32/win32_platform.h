@@ -270,6 +270,9 @@ class Win32Platform final : public Platform {
   std::map<long long, HICON> sizedIcons_;  // (icon id, size) -> icon drawn at that size
   bool waitCursor_ = false;
 
+  /// Shortest time between two repaints while the program works.
+  static constexpr DWORD kRepaintMs = 50;
+  DWORD repaintedAt_ = 0;           // tick count of the last repaint while working
   bool linesHeld_ = false;          // some text list's redrawing is held
   bool statusPending_ = false;      // some status bar text waits for the next repaint
   DWORD statusFlushedAt_ = 0;       // tick count of the last time the texts were given
