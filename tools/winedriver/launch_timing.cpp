@@ -78,12 +78,13 @@ HWND ShownMainWindow(DWORD process) {
   return nullptr;
 }
 
-/// True when the list is shown, holds `rows` rows (any number for -1) and
-/// every row on screen gives its file name.
+/// True when the list is shown, holds `rows` rows (any number above 0 for
+/// -1) and every row on screen gives its file name.
 bool RowsOnScreen(HWND list, int rows) {
   if (!IsWindowVisible(list)) return false;
   int count = ListRowCount(list);
-  if (count <= 0 || (rows >= 0 && count != rows)) return false;
+  if (rows == 0) return count == 0;
+  if (count <= 0 || (rows > 0 && count != rows)) return false;
   int top = static_cast<int>(SendMessageA(list, LVM_GETTOPINDEX, 0, 0));
   int page = static_cast<int>(SendMessageA(list, LVM_GETCOUNTPERPAGE, 0, 0));
   ListReader reader(list);
@@ -111,15 +112,18 @@ void PostSelect(HWND main, int entry) {
                reinterpret_cast<LPARAM>(selector));
 }
 
-/// Picks the entry and waits until the list's rows are on screen; the
-/// pick is given again every five seconds, as the program drops commands
-/// that arrive while it is busy. Returns the seconds taken, -1 on time-out.
+/// Picks the entry and waits until the list is shown with its `rows` rows
+/// on screen (just shown for -1); the pick is given again every five
+/// seconds, as the program drops commands that arrive while it is busy.
+/// Returns the seconds taken, -1 on time-out.
 double SelectAndWait(HWND main, const ListChoice& choice, int rows) {
   HWND list = GetDlgItem(main, choice.View);
+  auto ready = [list, rows] { return rows < 0 ? IsWindowVisible(list) != FALSE
+                                              : RowsOnScreen(list, rows); };
   Stopwatch clock;
   double lastPick = 0;
   PostSelect(main, choice.Entry);
-  while (!RowsOnScreen(list, rows)) {
+  while (!ready()) {
     if (clock.Seconds() > kGiveUpSeconds) return -1;
     if (clock.Seconds() - lastPick > 5) {
       lastPick = clock.Seconds();
@@ -184,9 +188,7 @@ bool TimeLargestList(HWND main, HANDLE process) {
   int rows = ListRowCount(GetDlgItem(main, largest->View));
   if (IsWindowVisible(GetDlgItem(main, largest->View))) {
     if (smallest == largest) smallest = &kLists[1];
-    if (SelectAndWait(main, *smallest, -1) < 0 &&
-        !IsWindowVisible(GetDlgItem(main, smallest->View)))
-      return false;
+    if (SelectAndWait(main, *smallest, -1) < 0) return false;
     WaitIdle(process);
   }
   double took = SelectAndWait(main, *largest, rows);
