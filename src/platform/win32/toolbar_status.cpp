@@ -165,7 +165,8 @@ void Win32Platform::FlushStatusTexts() {
       StatusField& shown = top.StatusFields[field];
       if (!shown.Pending || !top.StatusBar) continue;
       shown.Pending = false;
-      SendMessageA(top.StatusBar, SB_SETTEXTA, field, reinterpret_cast<LPARAM>(shown.Text.c_str()));
+      SendMessageA(top.StatusBar, SB_SETTEXTA, field,
+                   reinterpret_cast<LPARAM>(shown.Text.c_str()));
     }
   }
 }

@@ -222,16 +222,16 @@ class Win32Platform final : public Platform {
   int FindRowByPrefix(const Control& control, const NMLVFINDITEMA& find);
   void SyncRowCounts();
   void SyncRowCount(Control& control);
+  int ImageIndexFor(int iconId);
+  HIMAGELIST RowImages();
 
   // text lists (control_lists.cpp)
   void HoldLines(Control& control);
   void ReleaseHeldLines();
 
   /// Brings the controls up to date before windows repaint: row counts,
-  /// status bar texts, text lists.
+  /// status bar texts, text lists (events.cpp).
   void CatchUpControls();
-  int ImageIndexFor(int iconId);
-  HIMAGELIST RowImages();
 
   // toolbar tool tips and status bar texts (toolbar_status.cpp)
   bool HandleToolTipText(NMHDR* header);
