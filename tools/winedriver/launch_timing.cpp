@@ -54,14 +54,8 @@ bool ConfirmAnyMessageBox(DWORD process) {
   auto boxes = TopWindows(process, "#32770");
   if (boxes.empty()) return false;
   HWND box = boxes.front();
-  std::string text;
-  for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-    if (ClassOf(child) == "Static" && !WindowText(child).empty()) text = WindowText(child);
-  Say("message " + Quoted(WindowText(box)) + " " + Quoted(text));
-  PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
-               reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
-  for (int waited = 0; waited < 10000 && IsWindow(box) && IsWindowVisible(box); waited += kPollMs)
-    Sleep(kPollMs);
+  Say("message " + Quoted(WindowText(box)) + " " + Quoted(MessageBoxText(box)));
+  PressOk(box);
   return true;
 }
 

@@ -155,13 +155,8 @@ void ClickTool(HWND main, int id) {
 
 /// Prints a message box as "message TITLE TEXT" and presses its OK button.
 void ConfirmMessageBox(HWND box) {
-  std::string text;
-  for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-    if (ClassOf(child) == "Static" && !WindowText(child).empty()) text = WindowText(child);
-  Say("message " + Quoted(WindowText(box)) + " " + Quoted(text));
-  PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
-               reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
-  WaitUntil([box] { return !IsWindow(box) || !IsWindowVisible(box); }, 10000);
+  Say("message " + Quoted(WindowText(box)) + " " + Quoted(MessageBoxText(box)));
+  PressOk(box);
 }
 
 /// Waits for the message box the program shows, prints it and presses OK.
