@@ -58,6 +58,19 @@ inline bool EqualNoCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+/// Hash and equality of names without regard to letter case, for sets and
+/// maps that look names up without upper-cased copies of them.
+struct NoCaseHash {
+  std::size_t operator()(std::string_view text) const {
+    std::uint64_t h = 14695981039346656037ULL;  // FNV-1a
+    for (char c : text) h = (h ^ static_cast<unsigned char>(UpperAnsi(c))) * 1099511628211ULL;
+    return static_cast<std::size_t>(h);
+  }
+};
+struct NoCaseEqual {
+  bool operator()(std::string_view a, std::string_view b) const { return EqualNoCase(a, b); }
+};
+
 /// True when text, lower-cased, is lower.
 inline bool LowerEquals(std::string_view text, std::string_view lower) {
   if (text.size() != lower.size()) return false;

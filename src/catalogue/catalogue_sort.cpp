@@ -85,6 +85,16 @@ void SortByFileName(std::vector<Entry>& list) {
   Permute(list, order);
 }
 
+/// Copies the entries in list order and lets the old ones go, so that the
+/// texts of neighbouring entries lie side by side in memory instead of where
+/// the scan happened to make them: every later pass over a list (views,
+/// searches, checks, saved lists) then reads memory in order.
+template <typename Entry>
+void Compact(std::vector<Entry>& list) {
+  std::vector<Entry> copy(list.begin(), list.end());
+  list.swap(copy);
+}
+
 }  // namespace
 
 void AppendSortKey(std::string& out, std::string_view fileName, std::size_t strip) {
@@ -99,6 +109,9 @@ void SortCatalogue(Program& p) {
   SortByFileName(c.CmxList);
   SortByFileName(c.SknList);
   SortByFileName(c.BmpList);
+  Compact(c.CmxList);
+  Compact(c.SknList);
+  Compact(c.BmpList);
 }
 
 }  // namespace pelagrim

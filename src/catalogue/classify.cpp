@@ -7,6 +7,7 @@
 #include "catalogue/list_views.h"
 #include "catalogue/scan.h"
 #include "catalogue/skin_naming.h"
+#include "checks/file_rewrite.h"
 #include "formats/cmx_text.h"
 #include "formats/mesh_reader.h"
 #include "formats/read_messages.h"
@@ -154,8 +155,10 @@ void LineEndRepair(Program& p, const ScanItem& item) {
   if (CopyIntoWorkFolder(p, path, p.St.BackupFolder, item.FileName).Result != FileResult::Ok) {
     return;
   }
-  p.Os.ResetAttributes(path);
-  const bool written = CmxTextWriter(p, path);
+  // Written through a temporary beside it, so that a failed write never
+  // leaves the game with half a description.
+  const bool written =
+      RewriteFile(p, path, JoinCmxText(p.St.Buffers.CmxLines)) == FileResult::Ok;
   p.St.Buffers.LineEndMode = LineEndStandard;
   // Only a description that was really rewritten is counted and logged.
   if (!written) return;

@@ -1,40 +1,56 @@
 #include "catalogue/row_finder.h"
 
+#include <functional>
+#include <string_view>
+
 namespace pelagrim {
 
 namespace {
 
-/// Row texts never hold a line feed: the list views take their columns
-/// joined by it.
-std::string KeyOf(const std::string& name, const std::string& location) {
-  return name + '\n' + location;
+constexpr int kEmpty = -1;
+constexpr int kMarked = -2;
+
+std::size_t HashOf(std::string_view name, std::string_view location) {
+  const std::size_t a = std::hash<std::string_view>{}(name);
+  const std::size_t b = std::hash<std::string_view>{}(location);
+  return a ^ (b + 0x9e3779b97f4a7c15ULL + (a << 6) + (a >> 2));
 }
 
 }  // namespace
 
+// The index holds hashes only, so building it costs no text of its own per
+// row; a look-up reads the rows of its hash back to compare their texts.
 RowFinder::ViewIndex& RowFinder::IndexOf(Program& p, int view) {
   const auto found = views_.find(view);
   if (found != views_.end()) return found->second;
   ViewIndex& index = views_[view];
   const int rows = p.Os.RowCount(view);
-  index.reserve(static_cast<std::size_t>(rows));
+  std::size_t size = 16;
+  while (size < 2 * static_cast<std::size_t>(rows > 0 ? rows : 0)) size *= 2;
+  index.Slots.assign(size, Slot{});
+  index.Mask = size - 1;
   for (int i = 0; i < rows; ++i) {
     const ListRow row = p.Os.Row(view, i);
-    index[KeyOf(row.Column1, row.Column2)].push_back(i);
+    const std::size_t hash = HashOf(row.Column1, row.Column2);
+    std::size_t at = hash & index.Mask;
+    while (index.Slots[at].Row != kEmpty) at = (at + 1) & index.Mask;
+    index.Slots[at] = Slot{hash, i};
   }
   return index;
 }
 
 int RowFinder::Find(Program& p, int view, const std::string& name, const std::string& location) {
   ViewIndex& index = IndexOf(p, view);
-  const auto found = index.find(KeyOf(name, location));
-  if (found == index.end()) return -1;
-  std::vector<int>& rows = found->second;
-  // Rows marked since the index was built are dropped on the way.
-  while (!rows.empty()) {
-    const ListRow row = p.Os.Row(view, rows.front());
-    if (row.Column1 == name && row.Column2 == location) return rows.front();
-    rows.erase(rows.begin());
+  const std::size_t hash = HashOf(name, location);
+  for (std::size_t at = hash & index.Mask; index.Slots[at].Row != kEmpty;
+       at = (at + 1) & index.Mask) {
+    Slot& slot = index.Slots[at];
+    if (slot.Hash != hash || slot.Row == kMarked) continue;
+    const ListRow row = p.Os.Row(view, slot.Row);
+    if (row.Column1 == name && row.Column2 == location) return slot.Row;
+    // A row of this name and location that no longer matches was marked
+    // since: it is passed over from now on.
+    if (HashOf(row.Column1, row.Column2) != hash) slot.Row = kMarked;
   }
   return -1;
 }

@@ -2,6 +2,7 @@
 // Row look-ups for marking many removed files in one go: each list view is
 // indexed once, on first use, instead of being walked for every file.
 
+#include <cstddef>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -18,8 +19,17 @@ class RowFinder {
   int Find(Program& p, int view, const std::string& name, const std::string& location);
 
  private:
-  /// Row indexes of each name and location, in view order.
-  using ViewIndex = std::unordered_map<std::string, std::vector<int>>;
+  /// A row by the hash of its file name and location.
+  struct Slot {
+    std::size_t Hash = 0;
+    int Row = -1;  // -1: an empty slot; -2: a row marked since it was indexed
+  };
+  /// Every row of a view in an open-addressed table: rows of one hash are
+  /// met in view order when probing from their hash.
+  struct ViewIndex {
+    std::vector<Slot> Slots;
+    std::size_t Mask = 0;
+  };
   ViewIndex& IndexOf(Program& p, int view);
   std::unordered_map<int, ViewIndex> views_;
 };

@@ -24,10 +24,11 @@ constexpr char kMissing[] = "- MISSING!";
 
 /// The catalogue looked up by name, built once per check: the first mesh
 /// of each MeshName (the first match in list order wins) and the texture
-/// file names still in the game, upper-cased.
+/// file names still in the game, compared without regard to case. Keys are
+/// views into the catalogue, which the check does not reorder.
 struct CatalogueIndex {
   std::unordered_map<std::string_view, std::size_t> FirstMesh;
-  std::unordered_set<std::string> Textures;
+  std::unordered_set<std::string_view, NoCaseHash, NoCaseEqual> Textures;
 };
 
 CatalogueIndex IndexCatalogue(const SkinCatalogue& c) {
@@ -37,7 +38,7 @@ CatalogueIndex IndexCatalogue(const SkinCatalogue& c) {
     index.FirstMesh.emplace(c.SknList[i].MeshName, i);
   index.Textures.reserve(c.BmpList.size());
   for (const BmpEntry& bmp : c.BmpList) {
-    if (bmp.Source != SourceRemoved) index.Textures.insert(UpperAnsi(FileNamePart(bmp.FileName)));
+    if (bmp.Source != SourceRemoved) index.Textures.insert(FileNamePart(bmp.FileName));
   }
   return index;
 }
@@ -92,13 +93,17 @@ void ExamineSkin(const SkinCatalogue& c, const CatalogueIndex& index, Finding& f
   f.MeshLookedFor = true;
   f.MeshFound = false;
   f.TextureMissing = false;
-  const std::string mesh = UpperAnsi(f.MeshToken);
+  const UpperCopy upper(f.MeshToken);
+  const std::string_view mesh = upper.View();
   const auto match = index.FirstMesh.find(mesh);
   if (match == index.FirstMesh.end()) return;
   f.MeshFound = true;
-  if (mesh.find("BODY") != std::string::npos || mesh.find("HEAD-HEAD") != std::string::npos) return;
+  if (mesh.find("BODY") != std::string_view::npos ||
+      mesh.find("HEAD-HEAD") != std::string_view::npos) {
+    return;
+  }
   f.TextureFile = c.SknList[match->second].TextureName + ".bmp";
-  f.TextureMissing = index.Textures.count(UpperAnsi(f.TextureFile)) == 0;
+  f.TextureMissing = index.Textures.count(f.TextureFile) == 0;
 }
 
 void CheckDescription(Program& p, CmxEntry& entry, const CatalogueIndex& index) {

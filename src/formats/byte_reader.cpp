@@ -31,8 +31,12 @@ bool RangeInside(std::int64_t size, std::int64_t offset, std::int64_t count) {
 }
 
 bool ReadRange(const ByteReader& in, std::int64_t offset, std::int64_t count, std::string& out) {
-  out.clear();
-  if (!RangeInside(in.Size, offset, count)) return false;
+  if (!RangeInside(in.Size, offset, count)) {
+    out.clear();
+    return false;
+  }
+  // Every byte is read over, so only the part beyond the old size is
+  // cleared first: a buffer read into again and again is not zeroed each time.
   out.resize(static_cast<std::size_t>(count));
   std::int64_t done = 0;
   while (done < count) {

@@ -82,7 +82,7 @@ template <typename Entry>
 void AppendCatalogueRows(Program& p, const std::vector<Entry>& list, std::int8_t playable,
                          std::string& text) {
   for (const Entry& e : list) {
-    if (e.Playable == playable) text += ListRowLine(e.FileName, p.St.GameFolder + e.Location);
+    if (e.Playable == playable) AppendListRowLine(text, e.FileName, p.St.GameFolder, e.Location);
   }
 }
 
@@ -107,7 +107,7 @@ std::string SearchRows(Program& p) {
   const int rows = p.Os.RowCount(SearchResultsView);
   for (int i = 0; i < rows; ++i) {
     const ListRow row = p.Os.Row(SearchResultsView, i);
-    text += ListRowLine(row.Column1, row.Column2);
+    AppendListRowLine(text, row.Column1, row.Column2);
   }
   return text;
 }

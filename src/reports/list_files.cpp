@@ -27,9 +27,19 @@ std::string CreatedLine(const ProgramState& st) {
 }
 
 std::string ListRowLine(const std::string& name, const std::string& location) {
-  std::string line = name;
-  if (line.size() < kNameWidth) line.resize(kNameWidth, ' ');
-  return Line(line + "\t" + location);
+  std::string line;
+  AppendListRowLine(line, name, location);
+  return line;
+}
+
+void AppendListRowLine(std::string& out, std::string_view name, std::string_view folder,
+                       std::string_view location) {
+  out += name;
+  if (name.size() < kNameWidth) out.append(kNameWidth - name.size(), ' ');
+  out += '\t';
+  out += folder;
+  out += location;
+  out += kEnd;
 }
 
 std::string ResultBlockText(Program& p) {

@@ -4,6 +4,7 @@
 // ends in CR LF; lines that look empty hold a single blank.
 
 #include <string>
+#include <string_view>
 
 #include "app/program_state.h"
 
@@ -19,6 +20,10 @@ std::string CreatedLine(const ProgramState& st);
 /// name padded with blanks to 55 characters (a longer one is kept whole),
 /// a tab, then location.
 std::string ListRowLine(const std::string& name, const std::string& location);
+/// Appends the same line for the location folder + location, without
+/// making either text on its own.
+void AppendListRowLine(std::string& out, std::string_view name, std::string_view folder,
+                       std::string_view location = {});
 
 /// CheckTitle and DateText, one line per row of the CheckResultsView (its
 /// file name, three blanks, its location), then " ", the separator, " ".

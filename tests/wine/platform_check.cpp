@@ -148,6 +148,21 @@ void CheckRegistry(Platform& os) {
 
 HWND MainHwnd() { return FindWindowA("PelagrimWindow", nullptr); }
 
+/// Pumps as long work does, late enough for the windows to repaint (they
+/// repaint at most every 50 ms while the program works).
+void RepaintWhileWorking(Platform& os) {
+  Sleep(60);
+  os.PumpEvents();
+}
+
+/// What the main window's status bar control itself shows in a field.
+std::string StatusBarShows(int field) {
+  HWND bar = FindWindowExA(MainHwnd(), nullptr, STATUSCLASSNAMEA, nullptr);
+  char text[256] = "";
+  if (bar) SendMessageA(bar, SB_GETTEXTA, field, reinterpret_cast<LPARAM>(text));
+  return text;
+}
+
 void CheckWindowGeometry(Platform& os, Observer& observer) {
   WindowSpec desc;
   desc.Id = 0;
@@ -265,6 +280,14 @@ void CheckSmallControls(Platform& os) {
   os.AddLine(22, " Creating File Lists");
   Same(os.LineCount(22), 2, "line count");
   Same(os.Line(22, 1), std::string(" Creating File Lists"), "line text");
+  for (int n = 0; n < 40; ++n) os.AddLine(22, " Finding skin files: " + std::to_string(n));
+  os.SelectLine(22, os.LineCount(22) - 1);
+  RepaintWhileWorking(os);
+  HWND lines = GetDlgItem(MainHwnd(), 22);
+  Check(SendMessageA(lines, LB_GETCURSEL, 0, 0) == 41 &&
+            SendMessageA(lines, LB_GETTOPINDEX, 0, 0) > 30 &&
+            (GetWindowLongA(lines, GWL_STYLE) & WS_VISIBLE),
+        "the last of many lines is selected and scrolled into view");
 
   Check(os.NewControl(0, Desc(10, ControlKind::Progress, 10, 440, 300, 20)), "progress bar");
   os.SetProgressColours(10, 0x00C000, 0x000000);
@@ -288,6 +311,11 @@ void CheckSmallControls(Platform& os) {
   Check(os.CreateStatusBar(0, {100, 100, 100}), "status bar");
   os.SetStatusText(0, 1, " Skn Files : 12");
   Same(os.StatusText(0, 1), std::string(" Skn Files : 12"), "status text");
+  for (int n = 0; n <= 500; ++n) os.SetStatusText(0, 0, " Files : " + std::to_string(n));
+  Same(os.StatusText(0, 0), std::string(" Files : 500"), "the last of many status texts");
+  RepaintWhileWorking(os);
+  Check(StatusBarShows(0) == " Files : 500" && StatusBarShows(1) == " Skn Files : 12",
+        "the status bar shows the last texts once the windows repaint");
   Check(os.CreateStatusBar(0, {50, 50, 50}), "status bar made again");
   Same(os.StatusText(0, 1), std::string(), "a new status bar starts empty");
 

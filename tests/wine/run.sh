@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end run of the Windows program under Wine.
 #
-#   tests/wine/run.sh [CROSSBUILD]     (default build/win32-i686)
+#   tests/wine/run.sh [CROSSBUILD]            (default build/win32-i686)
+#   tests/wine/run.sh --timing [CROSSBUILD]
 #
 # Checks the platform layer on its own (platform_check.exe), then puts a
 # sample game into a fresh Wine prefix, starts Pelagrim.exe on it and lets
@@ -10,12 +11,26 @@
 # against each other and against fixed expectations, and checks the
 # settings file written at the end. A screenshot of the main window is
 # kept as CROSSBUILD/e2e/main-window.png. Exits non-zero when a check fails.
+#
+# With --timing it instead puts a game of about 100,000 skin files into the
+# prefix, lets winedriver.exe start the program once and prints the time
+# from launch to the filled main window and the time to switch to the
+# largest list (CROSSBUILD/wine-timing/timing.txt). Nothing is held against
+# a time: the figures are for reading, and only a program that never gets
+# there fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 ROOT=$PWD
+timing=0
+if [ "${1:-}" = "--timing" ]; then
+  timing=1
+  shift
+fi
 CROSS=$(realpath -m "${1:-build/win32-i686}")
 NATIVE=$ROOT/build/e2e-native
 OUT=$CROSS/e2e
+[ $timing -eq 1 ] && OUT=$CROSS/wine-timing
+TIMING_FILES=100000
 WINE_USER=pelagrim-wine
 
 for exe in src/platform/win32/Pelagrim.exe tools/winedriver/winedriver.exe tests/wine/platform_check.exe; do
@@ -76,6 +91,34 @@ wine_run wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /t REG_S
 # registry) so the next one starts with the virtual desktop.
 wine_run wineserver -w
 
+# Puts $OUT/game into the prefix as the installed game, with the program
+# and the driver beside it.
+install_game() {
+  mkdir -p "$DRIVE_C/Games/The Sims" "$DRIVE_C/Pelagrim"
+  cp -r "$OUT/game/." "$DRIVE_C/Games/The Sims/"
+  python3 tests/wine/ansi_names_to_utf8.py "$DRIVE_C/Games/The Sims"
+  cp "$CROSS/src/platform/win32/Pelagrim.exe" "$CROSS/tools/winedriver/winedriver.exe" \
+    "$DRIVE_C/Pelagrim/"
+  [ ${#run_as[@]} -gt 0 ] && chown -R "$WINE_USER" "$DRIVE_C/Games" "$DRIVE_C/Pelagrim"
+  wine_run wine reg add 'HKLM\Software\Maxis\The Sims' /v InstallPath /t REG_SZ \
+    /d 'C:\Games\The Sims' /f /reg:32 >/dev/null
+}
+
+if [ $timing -eq 1 ]; then
+  echo "== sample game of about $TIMING_FILES skin files"
+  "$NATIVE/tools/samplegame/pelagrim-samplegame" "$OUT/game" --preset healthy \
+    --size "$TIMING_FILES" | tee "$OUT/samplegame.txt"
+  install_game
+  echo "== Pelagrim.exe started and timed by winedriver.exe"
+  echo "load before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores" | tee "$OUT/timing.txt"
+  status=0
+  wine_run timeout 1500 wine 'C:\Pelagrim\winedriver.exe' --timing 'C:\Pelagrim\Pelagrim.exe' \
+    2>"$OUT/driver.log" | tee -a "$OUT/timing.txt" || status=$?
+  echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)" | tee -a "$OUT/timing.txt"
+  grep -q '^exit ' "$OUT/timing.txt" || status=1
+  exit $status
+fi
+
 echo "== platform layer checks"
 mkdir -p "$DRIVE_C/check"
 [ ${#run_as[@]} -gt 0 ] && chown -R "$WINE_USER" "$DRIVE_C/check"
@@ -102,13 +145,7 @@ fi
 
 echo "== sample game"
 "$NATIVE/tools/samplegame/pelagrim-samplegame" "$OUT/game" >/dev/null
-mkdir -p "$DRIVE_C/Games/The Sims" "$DRIVE_C/Pelagrim"
-cp -r "$OUT/game/." "$DRIVE_C/Games/The Sims/"
-python3 tests/wine/ansi_names_to_utf8.py "$DRIVE_C/Games/The Sims"
-cp "$CROSS/src/platform/win32/Pelagrim.exe" "$CROSS/tools/winedriver/winedriver.exe" "$DRIVE_C/Pelagrim/"
-[ ${#run_as[@]} -gt 0 ] && chown -R "$WINE_USER" "$DRIVE_C/Games" "$DRIVE_C/Pelagrim"
-wine_run wine reg add 'HKLM\Software\Maxis\The Sims' /v InstallPath /t REG_SZ \
-  /d 'C:\Games\The Sims' /f /reg:32 >/dev/null
+install_game
 
 echo "== headless run of the same steps"
 HEADLESS_C=$OUT/headless-c

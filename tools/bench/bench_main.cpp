@@ -1,20 +1,23 @@
 // pelagrim-bench: builds sample games of many skin files (loose and in a few
-// hundred archives) in a temporary folder and times, per game:
-// - the floor: listing each scanned folder once and reading exactly the bytes
-//   the scan must read, with plain POSIX reads;
-// - the program's start-up up to its first event on the headless platform,
-//   each run in a process of its own, so that its peak memory is its own;
-// - searches over the game's catalogue;
-// - each catalogue-wide check beside its own floor.
-// Runs of the floor and the start-up alternate and the best of each is kept,
-// in processor time (user and system) beside wall time, as the machine is
-// shared. The growth of the start-up from the smallest game to the largest
-// closes the report.
+// hundred archives, of the sizes the game's own files have, with a few of
+// every fault the checks look for) in a temporary folder and times, per game,
+// on the headless platform:
+// - the program's start-up up to its first event (scan, sort, list views),
+//   each run in a process of its own so that its peak memory is its own,
+//   beside its floor: listing each scanned folder once and reading exactly
+//   the bytes the scan must read, with plain POSIX reads;
+// - each check alone, all checks in turn, a text search, a mask search and
+//   the save of the longest list, each beside its own floor.
+// Every figure is the best of several runs, in processor time (user and
+// system) with wall time beside it, as the machine may be shared. One table
+// closes the report: both games side by side, the growth from the smaller to
+// the larger, the peak memory and the goals met or missed.
 //
 // usage: pelagrim-bench [FILES...]   (default: 25000 100000)
+//        pelagrim-bench --games GAMEDIR...             (games built before, kept)
 //        pelagrim-bench --start-up GAMEDIR WORKDIR   (one measured start-up)
+//        pelagrim-bench --phase NAME GAMEDIR WORKDIR (one run of a phase, for a profiler)
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -27,44 +30,27 @@
 #include <string>
 #include <vector>
 
-#include "check_phases.h"
 #include "floor_reads.h"
+#include "phases.h"
 #include "samplegame/sample_game.h"
-#include "search_phase.h"
 #include "startup_run.h"
+#include "timing.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+using bench::Figure;
+using bench::PhaseFigures;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kRuns = 9;
-
-double CpuSeconds() {
-  rusage usage{};
-  ::getrusage(RUSAGE_SELF, &usage);
-  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-/// The best of each figure over the runs.
-struct Best {
-  double Wall = 0;
-  double Cpu = 0;
-  bool Any = false;
-
-  void Keep(double wall, double cpu) {
-    Wall = Any ? std::min(Wall, wall) : wall;
-    Cpu = Any ? std::min(Cpu, cpu) : cpu;
-    Any = true;
-  }
-};
+constexpr int kRuns = 15;       // start-up and the phases that only read
+constexpr int kActingRuns = 7;  // phases that need a fresh copy of the game per run
 
 /// What one game cost.
 struct GameFigures {
   std::uint64_t Files = 0;
-  Best Floor, StartUp, Scan;
+  std::vector<PhaseFigures> Rows;  // start-up and scan first, then the phases
   StartUpFigures Last;
 };
 
@@ -76,103 +62,209 @@ std::string SelfPath() {
 
 double Ratio(double a, double b) { return a / std::max(b, 1e-9); }
 
-void PrintGame(const GameFigures& g, const FloorCount& floor) {
-  std::printf("floor: %llu folders listed once, %llu files opened, %llu reads, %llu bytes\n\n",
-              static_cast<unsigned long long>(floor.Folders),
-              static_cast<unsigned long long>(floor.Files),
-              static_cast<unsigned long long>(floor.Reads),
-              static_cast<unsigned long long>(floor.Bytes));
-  std::printf("  %-22s %9s %9s %12s %11s %11s\n", "phase (best of runs)", "wall s", "cpu s",
-              "floor cpu s", "ratio cpu", "ratio wall");
-  std::printf("  %-22s %9.3f %9.3f %12s\n", "floor (plain reads)", g.Floor.Wall, g.Floor.Cpu, "");
-  std::printf("  %-22s %9.3f %9.3f %12.3f %11.2f %11.2f\n", "start-up, first event", g.StartUp.Wall,
-              g.StartUp.Cpu, g.Floor.Cpu, Ratio(g.StartUp.Cpu, g.Floor.Cpu),
-              Ratio(g.StartUp.Wall, g.Floor.Wall));
-  std::printf("  %-22s %9.3f %9.3f\n", "  of it folders visited", g.Scan.Wall, g.Scan.Cpu);
-  const StartUpFigures& s = g.Last;
-  const double perEntry =
-      static_cast<double>(s.PeakKb) * 1024.0 / static_cast<double>(std::max(s.Entries, 1L));
-  const double perEntryStartUp = static_cast<double>(s.PeakKb - s.BaseKb) * 1024.0 /
-                                 static_cast<double>(std::max(s.Entries, 1L));
-  std::printf("\npeak memory: %.1f MB (%.1f MB before the start-up) for %ld catalogue entries:\n"
-              "  %.0f bytes per entry (%.0f bytes of it taken by the start-up); %ld page faults\n\n",
-              static_cast<double>(s.PeakKb) / 1024.0, static_cast<double>(s.BaseKb) / 1024.0,
-              s.Entries, perEntry, perEntryStartUp, s.Faults);
+/// Healthy filler of full size around a few of every fault.
+samplegame::Options GameOptions(std::uint64_t files) {
+  using samplegame::Group;
+  samplegame::Options options;
+  options.Groups = {Group::Healthy,   Group::BadCmx,      Group::BlankFace,
+                    Group::GreySkin,  Group::BadBmp,      Group::Unused,
+                    Group::Conflicts, Group::Replacement, Group::Lights};
+  options.Size = files;
+  options.MembersPerArchive = 300;
+  options.FullSizeFiller = true;
+  return options;
 }
 
-bool Bench(std::uint64_t files, const std::string& self, GameFigures& g) {
+/// Start-up runs alternating with runs of its floor.
+bool BenchStartUp(const std::string& self, const std::string& game, const std::string& work,
+                  GameFigures& g) {
+  PhaseFigures startUp{"start-up, first event", {}, {}, true};
+  PhaseFigures scan{"  of it the scan", {}, {}, true};
+  FloorCount floor = FloorReads(game);  // warms the cache, so both read from memory
+  for (int run = 0; run < kRuns; ++run) {
+    bench::TimeOnce(startUp.Floor, [&] { floor = FloorReads(game); });
+    if (!RunStartUpChild(self, game, work, g.Last)) return false;
+    startUp.Time.Keep(g.Last.Cpu, g.Last.Wall);
+    scan.Time.Keep(g.Last.ScanCpu, g.Last.ScanWall);
+  }
+  scan.Floor = startUp.Floor;
+  g.Rows.insert(g.Rows.begin(), {startUp, scan});
+  std::printf("  scan floor: %llu folders listed once, %llu files opened, %llu reads, %.1f MB\n",
+              static_cast<unsigned long long>(floor.Folders),
+              static_cast<unsigned long long>(floor.Files),
+              static_cast<unsigned long long>(floor.Reads), static_cast<double>(floor.Bytes) / 1e6);
+  return true;
+}
+
+/// Times every phase on the game below game; the game stays as it was.
+bool BenchGame(const std::string& self, const std::string& game, const fs::path& work,
+               GameFigures& g) {
+  bool ok = BenchStartUp(self, game, work.string(), g);
+  if (!ok) std::fprintf(stderr, "pelagrim-bench: the start-up did not reach its first event\n");
+  if (g.Files == 0) g.Files = static_cast<std::uint64_t>(g.Last.Entries);
+  if (ok) {
+    const std::vector<PhaseFigures> phases =
+        bench::BenchPhases(game, work.string(), kRuns, kActingRuns);
+    g.Rows.insert(g.Rows.end(), phases.begin(), phases.end());
+    ok = !phases.empty() && std::all_of(phases.begin(), phases.end(),
+                                        [](const PhaseFigures& f) { return f.Ok; });
+  }
+  return ok;
+}
+
+/// Builds a game of about files skin files in a temporary folder, times it
+/// and removes it. With an existing game (game not empty), times that one.
+bool Bench(std::uint64_t files, const std::string& existing, const std::string& self,
+           GameFigures& g) {
   std::string pattern = (fs::temp_directory_path() / "pelagrim-bench-XXXXXX").string();
   if (::mkdtemp(pattern.data()) == nullptr) return false;
   const fs::path work = pattern;
-  const std::string game = (work / "game").string();
-  samplegame::Options options;
-  options.Size = files;
-  options.MembersPerArchive = 300;
-  samplegame::Manifest manifest;
-  std::string error;
-  const Clock::time_point built = Clock::now();
-  if (!samplegame::BuildSampleGame(game, options, manifest, error)) {
-    std::fprintf(stderr, "pelagrim-bench: %s\n", error.c_str());
-    return false;
-  }
-  g.Files = manifest.SkinFiles;
-  std::printf("game: %llu skin files, %llu archives, %zu files on disk (built in %.2f s)\n",
-              static_cast<unsigned long long>(manifest.SkinFiles),
-              static_cast<unsigned long long>(manifest.Archives), manifest.Files.size(),
-              std::chrono::duration<double>(Clock::now() - built).count());
-
-  FloorCount floor = FloorReads(game);  // warms the cache, so both read from memory
+  std::string game = existing;
   bool ok = true;
-  for (int run = 0; run < kRuns && ok; ++run) {
-    const Clock::time_point wall = Clock::now();
-    const double cpu = CpuSeconds();
-    floor = FloorReads(game);
-    g.Floor.Keep(std::chrono::duration<double>(Clock::now() - wall).count(), CpuSeconds() - cpu);
-    ok = RunStartUpChild(self, game, work.string(), g.Last);
-    g.StartUp.Keep(g.Last.Wall, g.Last.Cpu);
-    g.Scan.Keep(g.Last.ScanWall, g.Last.ScanCpu);
-  }
-  if (!ok) {
-    std::fprintf(stderr, "pelagrim-bench: the start-up did not reach its first event\n");
+  if (game.empty()) {
+    game = (work / "game").string();
+    samplegame::Manifest manifest;
+    std::string error;
+    const Clock::time_point built = Clock::now();
+    ok = samplegame::BuildSampleGame(game, GameOptions(files), manifest, error);
+    if (!ok) std::fprintf(stderr, "pelagrim-bench: %s\n", error.c_str());
+    std::uint64_t bytes = 0;
+    for (const samplegame::WrittenFile& f : manifest.Files) bytes += f.Bytes;
+    g.Files = manifest.SkinFiles;
+    std::printf("game of %llu skin files: %llu archives, %zu files on disk, %.0f MB "
+                "(built in %.0f s)\n",
+                static_cast<unsigned long long>(manifest.SkinFiles),
+                static_cast<unsigned long long>(manifest.Archives), manifest.Files.size(),
+                static_cast<double>(bytes) / 1e6,
+                std::chrono::duration<double>(Clock::now() - built).count());
+    std::fflush(stdout);
   } else {
-    PrintGame(g, floor);
-    BenchSearches(game, kRuns);
-    ok = pelagrim::BenchCheckPhases(game, kRuns);
+    std::printf("game %s\n", game.c_str());
   }
+  ok = ok && BenchGame(self, game, work, g);
   std::error_code ec;
   fs::remove_all(work, ec);
   return ok;
 }
 
-void PrintGrowth(const GameFigures& small, const GameFigures& large) {
+void PrintCells(const PhaseFigures& f) {
+  std::printf(" | %8.1f %8.1f %8.1f %8.1f %6.2f", f.Time.Cpu * 1e3, f.Time.Wall * 1e3,
+              f.Floor.Cpu * 1e3, f.Floor.Wall * 1e3, Ratio(f.Time.Cpu, f.Floor.Cpu));
+}
+
+const PhaseFigures* Row(const GameFigures& g, const std::string& name) {
+  for (const PhaseFigures& f : g.Rows) {
+    if (f.Name == name) return &f;
+  }
+  return nullptr;
+}
+
+double BytesPerFile(const StartUpFigures& s) {
+  return static_cast<double>(s.PeakKb) * 1024.0 / static_cast<double>(std::max(s.Entries, 1L));
+}
+
+void PrintGoals(const GameFigures& small, const GameFigures& large) {
+  const auto verdict = [](bool met) { return met ? "met" : "MISSED"; };
+  std::printf("\ngoals:\n");
+  const struct {
+    const char* Row;
+    const char* Label;
+  } bounded[] = {{"  of it the scan", "the scan"}, {"  of it the check", "the bad texture check"}};
+  for (const auto& goal : bounded) {
+    const PhaseFigures* a = Row(small, goal.Row);
+    const PhaseFigures* b = Row(large, goal.Row);
+    if (a == nullptr || b == nullptr) continue;
+    const double ra = Ratio(a->Time.Cpu, a->Floor.Cpu), rb = Ratio(b->Time.Cpu, b->Floor.Cpu);
+    std::printf("  %-24s within 1.5x its floor: %.2f, %.2f: %s\n", goal.Label, ra, rb,
+                verdict(ra <= 1.5 && rb <= 1.5));
+  }
   const double files = Ratio(static_cast<double>(large.Files), static_cast<double>(small.Files));
-  std::printf("\ngrowth from %llu to %llu skin files (x%.2f): start-up cpu x%.2f, wall x%.2f; "
-              "floor cpu x%.2f\n",
-              static_cast<unsigned long long>(small.Files),
-              static_cast<unsigned long long>(large.Files), files,
-              Ratio(large.StartUp.Cpu, small.StartUp.Cpu),
-              Ratio(large.StartUp.Wall, small.StartUp.Wall),
-              Ratio(large.Floor.Cpu, small.Floor.Cpu));
+  const double allowed = 4.5 * files / 4.0;
+  double worst = 0;
+  std::string worstName;
+  for (const PhaseFigures& b : large.Rows) {
+    const PhaseFigures* a = Row(small, b.Name);
+    if (a == nullptr) continue;
+    const double growth = Ratio(b.Time.Cpu, a->Time.Cpu);
+    if (growth > worst) worst = growth, worstName = b.Name;
+  }
+  std::printf("  every phase growing at most %.2fx for %.2fx the files: worst %.2f (%s): %s\n",
+              allowed, files, worst, worstName.c_str(), verdict(worst <= allowed));
+  const double memory = std::max(BytesPerFile(small.Last), BytesPerFile(large.Last));
+  std::printf("  peak memory at most 1536 bytes per catalogued file: %.0f at most: %s\n", memory,
+              verdict(memory <= 1536));
+}
+
+void PrintTable(const std::vector<GameFigures>& games) {
+  const GameFigures& small = games.front();
+  const GameFigures& large = games.back();
+  const bool two = games.size() >= 2;
+  std::printf("\nbest of %d runs (%d for phases that move or rewrite files); milliseconds of "
+              "processor time (user and system) and of wall time; ratio and growth (of the "
+              "phase, then of its floor) in processor time\n\n",
+              kRuns, kActingRuns);
+  std::printf("%-24s | %-42s", "", (std::to_string(small.Files) + " skin files").c_str());
+  if (two) std::printf(" | %-42s |", (std::to_string(large.Files) + " skin files").c_str());
+  std::printf("\n%-24s", "phase");
+  for (int i = 0; i < (two ? 2 : 1); ++i) {
+    std::printf(" | %8s %8s %8s %8s %6s", "cpu", "wall", "floor", "fl.wall", "ratio");
+  }
+  if (two) std::printf(" | growth floor");
+  std::printf("\n");
+  for (const PhaseFigures& a : small.Rows) {
+    std::printf("%-24s", a.Name.c_str());
+    PrintCells(a);
+    const PhaseFigures* b = two ? Row(large, a.Name) : nullptr;
+    if (b != nullptr) {
+      PrintCells(*b);
+      std::printf(" | %6.2f %5.2f", Ratio(b->Time.Cpu, a.Time.Cpu),
+                  Ratio(b->Floor.Cpu, a.Floor.Cpu));
+    }
+    std::printf("\n");
+  }
+  std::printf("\npeak resident memory of the start-up:\n");
+  for (const GameFigures& g : games) {
+    std::printf("  %llu skin files: %.1f MB for %ld catalogued files, %.0f bytes per file "
+                "(%.1f MB before the start-up)\n",
+                static_cast<unsigned long long>(g.Files),
+                static_cast<double>(g.Last.PeakKb) / 1024.0, g.Last.Entries,
+                BytesPerFile(g.Last), static_cast<double>(g.Last.BaseKb) / 1024.0);
+  }
+  if (two) PrintGoals(small, large);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::strcmp(argv[1], "--start-up") == 0) return StartUpChild(argv[2], argv[3]);
+  if (argc == 5 && std::strcmp(argv[1], "--phase") == 0) {
+    return bench::ProfilePhase(argv[2], argv[3], argv[4]) ? 0 : 1;
+  }
+  // Sizes of games to build, or with --games the folders of games built before.
   std::vector<std::uint64_t> sizes;
-  for (int i = 1; i < argc; ++i) sizes.push_back(std::strtoull(argv[i], nullptr, 10));
+  std::vector<std::string> existing;
+  const bool given = argc > 1 && std::strcmp(argv[1], "--games") == 0;
+  for (int i = given ? 2 : 1; i < argc; ++i) {
+    if (given) {
+      existing.push_back(argv[i]);
+      sizes.push_back(0);
+    } else {
+      sizes.push_back(std::strtoull(argv[i], nullptr, 10));
+    }
+  }
   if (sizes.empty()) sizes = {25000, 100000};
+  existing.resize(sizes.size());
   const std::string self = SelfPath();
   std::vector<GameFigures> games;
   bool ok = true;
-  for (std::uint64_t n : sizes) {
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
     GameFigures g;
-    if (Bench(n, self, g)) {
+    if (Bench(sizes[i], existing[i], self, g)) {
       games.push_back(g);
     } else {
       ok = false;
     }
   }
-  if (games.size() >= 2) PrintGrowth(games.front(), games.back());
+  if (!games.empty()) PrintTable(games);
   return ok ? 0 : 1;
 }

@@ -9,6 +9,7 @@
 
 #include "app/startup.h"
 #include "platform/headless/headless_platform.h"
+#include "session.h"
 
 namespace fs = std::filesystem;
 
@@ -91,24 +92,15 @@ class FirstEvent : public HeadlessUser {
 }  // namespace
 
 int StartUpChild(const std::string& gameRoot, const std::string& workRoot) {
-  const fs::path pc = fs::path(workRoot) / "pc";
-  std::error_code ec;
-  fs::remove_all(pc, ec);
-  fs::create_directories(pc, ec);
-
-  HeadlessConfig config;
-  config.Drives['C'] = pc.string();
-  config.Drives['G'] = gameRoot;
-  config.RegistryKey = config.RegistryValue = true;
-  config.InstallPath = "G:\\";
+  const std::string pc = (fs::path(workRoot) / "pc").string();
   std::ostringstream transcript;
   Transcript out(transcript);
   StartUpFigures figures;
   figures.BaseKb = PeakKb();
   {
     Stopwatch clock;
-    MarkedPlatform os(config, out, clock, figures);
-    os.PrepareFolder("C:\\Pelagrim\\");
+    MarkedPlatform os(bench::SessionConfig(gameRoot, pc), out, clock, figures);
+    bench::PrepareProgramDrive(os, pc);
     FirstEvent user(clock, figures);
     os.SetUser(&user);
     Program program(os);

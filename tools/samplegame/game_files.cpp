@@ -145,12 +145,12 @@ std::string BcfSkeleton(const std::string& name, const std::vector<SkeletonBone>
 }
 
 Mesh SampleMesh(const std::string& name, const std::string& texture,
-                const std::vector<std::string>& bones, int seed) {
+                const std::vector<std::string>& bones, int seed, int vertices) {
   Mesh m;
   m.Name = name;
   m.Texture = texture;
   m.Bones = bones;
-  const int vertices = 4 + seed % 3;
+  if (vertices < 3) vertices = 4 + seed % 3;
   for (int i = 0; i + 2 < vertices; ++i) m.Faces.push_back({i, i + 1, i + 2});
   for (std::size_t b = 0; b < bones.size(); ++b) {
     const auto first = static_cast<std::int32_t>(b) * 2 % vertices;

@@ -87,9 +87,11 @@ struct Mesh {
   std::vector<std::array<float, 6>> Vertices;
 };
 
-/// A small mesh: a few faces, one binding per bone, blends and vertices.
+/// A mesh with one binding per bone, blends, and a strip of faces over its
+/// vertices: a few of them when vertices is 0, else that many (the game's own
+/// meshes hold a few hundred).
 Mesh SampleMesh(const std::string& name, const std::string& texture,
-                const std::vector<std::string>& bones, int seed);
+                const std::vector<std::string>& bones, int seed, int vertices = 0);
 /// Binary mesh (".bmf").
 std::string BmfMesh(const Mesh& mesh);
 /// Text mesh (".skn") with CR LF lines: blends written second value first,

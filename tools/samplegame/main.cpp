@@ -1,9 +1,8 @@
 // pelagrim-samplegame: writes a synthetic game folder for tests and benchmarks.
 
 #include <cstdio>
-#include <cstdlib>
-#include <sstream>
 #include <string>
+#include <vector>
 
 #include "samplegame/sample_game.h"
 #include "samplegame/sample_groups.h"
@@ -21,30 +20,10 @@ void Usage() {
       stderr,
       "usage: pelagrim-samplegame OUTDIR [--preset NAME] [--groups G,G,...] [--add G,...]\n"
       "                           [--no-lights] [--hostile] [--size N]\n"
-      "                           [--members-per-archive N] [--hostile-file NAME ...]\n"
+      "                           [--members-per-archive N] [--full-size]\n"
+      "                           [--hostile-file NAME ...]\n"
       "presets:%s\ngroups:%s\nhostile files:%s\n",
       presets.c_str(), groups.c_str(), hostile.c_str());
-}
-
-bool ParseGroups(const std::string& list, std::set<samplegame::Group>& groups) {
-  std::istringstream in(list);
-  std::string name;
-  while (std::getline(in, name, ',')) {
-    samplegame::Group g;
-    if (name.empty()) continue;
-    if (!samplegame::GroupByName(name, g)) {
-      std::fprintf(stderr, "unknown group: %s\n", name.c_str());
-      return false;
-    }
-    groups.insert(g);
-  }
-  return true;
-}
-
-bool ParseNumber(const char* text, long long& value) {
-  char* end = nullptr;
-  value = std::strtoll(text, &end, 10);
-  return end && *end == '\0' && value >= 0;
 }
 
 }  // namespace
@@ -55,38 +34,16 @@ int main(int argc, char** argv) {
     return 2;
   }
   samplegame::Options options;
-  samplegame::PresetGroups("standard", options.Groups);
-  for (int i = 2; i < argc; ++i) {
-    const std::string arg = argv[i];
-    const bool hasValue = i + 1 < argc;
-    long long number = 0;
-    if (arg == "--preset" && hasValue && samplegame::PresetGroups(argv[i + 1], options.Groups)) {
-      ++i;
-    } else if (arg == "--groups" && hasValue) {
-      options.Groups.clear();
-      if (!ParseGroups(argv[++i], options.Groups)) return 2;
-    } else if (arg == "--add" && hasValue) {
-      if (!ParseGroups(argv[++i], options.Groups)) return 2;
-    } else if (arg == "--no-lights") {
-      options.Groups.erase(samplegame::Group::Lights);
-    } else if (arg == "--hostile-file" && hasValue) {
-      options.HostileFiles.push_back(argv[++i]);
-    } else if (arg == "--hostile") {
-      options.Groups.insert(samplegame::Group::Hostile);
-    } else if (arg == "--size" && hasValue && ParseNumber(argv[i + 1], number)) {
-      options.Size = static_cast<std::uint64_t>(number);
-      ++i;
-    } else if (arg == "--members-per-archive" && hasValue && ParseNumber(argv[i + 1], number) &&
-               number > 0) {
-      options.MembersPerArchive = static_cast<int>(number);
-      ++i;
-    } else {
+  std::string error;
+  if (!samplegame::ParseOptions(std::vector<std::string>(argv + 2, argv + argc), options, error)) {
+    if (error.empty()) {
       Usage();
-      return 2;
+    } else {
+      std::fprintf(stderr, "%s\n", error.c_str());
     }
+    return 2;
   }
   samplegame::Manifest manifest;
-  std::string error;
   if (!samplegame::BuildSampleGame(argv[1], options, manifest, error)) {
     std::fprintf(stderr, "pelagrim-samplegame: %s\n", error.c_str());
     return 1;

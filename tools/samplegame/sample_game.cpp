@@ -91,8 +91,10 @@ void AddFiller(GameTree& t, const Options& o) {
       at = InArchive(archive, i % 3 ? "" : "Skins\\", i % 2 == 1);
       members += 7;
     }
-    PutBodySet(t, at, {"B" + id + age + kBodies[i % 3], "01", {"Lgt", "Drk"}, "", true, i});
-    PutHeadSet(t, at, {"C" + id + age, "fill", i});
+    const SetSize size = o.FullSizeFiller ? SetSize::Full : SetSize::Small;
+    PutBodySet(t, at,
+               {"B" + id + age + kBodies[i % 3], "01", {"Lgt", "Drk"}, "", true, i, size});
+    PutHeadSet(t, at, {"C" + id + age, "fill", i, size});
   }
   if (!archive.empty()) t.Flush(archive);
 }

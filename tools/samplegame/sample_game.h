@@ -44,6 +44,8 @@ struct Options {
   /// at least this many skin files (loose and members together).
   std::uint64_t Size = 0;
   int MembersPerArchive = 300;
+  /// Filler sets of the sizes the game's own skins have instead of small ones.
+  bool FullSizeFiller = false;
 };
 
 /// The groups of a named preset; false for an unknown name.
@@ -53,6 +55,11 @@ std::vector<std::string> PresetNames();
 /// Group by its name ("badbmp", "lights", ...); false for an unknown name.
 bool GroupByName(const std::string& name, Group& group);
 std::vector<std::string> GroupNames();
+
+/// Reads the command-line options after OUTDIR, from the standard preset on,
+/// left to right. False for a bad argument; error says why when it can
+/// (an unknown group), and is empty when the usage text is the answer.
+bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string& error);
 
 /// Writes the tree into outDir (created when missing; existing files with the
 /// same names are replaced). False with error set on a host failure.

@@ -52,8 +52,8 @@ void PutDescription(GameTree& t, const Place& at, const std::string& fileBase, c
 }
 
 void PutMesh(GameTree& t, const Place& at, const std::string& mesh, const std::string& texture,
-             const std::vector<std::string>& bones, int seed) {
-  const Mesh m = SampleMesh(mesh, texture, bones, seed);
+             const std::vector<std::string>& bones, int seed, int vertices) {
+  const Mesh m = SampleMesh(mesh, texture, bones, seed, vertices);
   if (at.Binary) {
     Put(t, at, mesh + ".bmf", BmfMesh(m));
   } else {
@@ -61,12 +61,34 @@ void PutMesh(GameTree& t, const Place& at, const std::string& mesh, const std::s
   }
 }
 
-void PutTexture(GameTree& t, const Place& at, const std::string& name, int seed, bool readOnly) {
+void PutTexture(GameTree& t, const Place& at, const std::string& name, int seed, bool readOnly,
+                TextureSize size) {
   Bitmap b;
   b.Width = b.Height = 16 << (seed % 3);
+  if (size.Width > 0) {
+    b.Width = size.Width;
+    b.Height = size.Height;
+    b.Colours = 256;
+  }
   b.Seed = seed;
   Put(t, at, name, BmpImage(b), readOnly);
 }
+
+namespace {
+
+constexpr int kFullBodyVertices = 420;
+constexpr int kFullHeadVertices = 260;
+constexpr int kFullAccessoryVertices = 120;
+constexpr TextureSize kFullBodyTexture = {128, 256};
+constexpr TextureSize kFullHeadTexture = {128, 128};
+
+int Vertices(SetSize size, int full) { return size == SetSize::Full ? full : 0; }
+
+TextureSize Texture(SetSize size, TextureSize full) {
+  return size == SetSize::Full ? full : TextureSize{};
+}
+
+}  // namespace
 
 void PutBodySet(GameTree& t, const Place& at, const BodySet& set) {
   const std::string base = set.Key + "_" + set.Suffix;
@@ -76,14 +98,19 @@ void PutBodySet(GameTree& t, const Place& at, const BodySet& set) {
   if (!set.Accessory.empty()) suit.Skins.push_back({"HEAD", accessoryMesh, 0, 0});
   PutDescription(t, at, base, suit);
   PutMesh(t, at, bodyMesh, set.Key + set.Tones.front() + "_" + set.Suffix,
-          {"PELVIS", "SPINE", "L_THIGH", "R_THIGH"}, set.Seed);
+          {"PELVIS", "SPINE", "L_THIGH", "R_THIGH"}, set.Seed,
+          Vertices(set.Size, kFullBodyVertices));
   for (std::size_t i = 0; i < set.Tones.size(); ++i) {
     PutTexture(t, at, set.Key + set.Tones[i] + "_" + set.Suffix + ".bmp",
-               set.Seed + static_cast<int>(i));
+               set.Seed + static_cast<int>(i), false, Texture(set.Size, kFullBodyTexture));
   }
   if (!set.Accessory.empty()) {
-    PutMesh(t, at, accessoryMesh, Lower(set.Accessory), {"HEAD"}, set.Seed + 1);
-    if (set.AccessoryTexture) PutTexture(t, at, Lower(set.Accessory) + ".bmp", set.Seed + 2);
+    PutMesh(t, at, accessoryMesh, Lower(set.Accessory), {"HEAD"}, set.Seed + 1,
+            Vertices(set.Size, kFullAccessoryVertices));
+    if (set.AccessoryTexture) {
+      PutTexture(t, at, Lower(set.Accessory) + ".bmp", set.Seed + 2, false,
+                 Texture(set.Size, kFullHeadTexture));
+    }
   }
 }
 
@@ -91,8 +118,10 @@ void PutHeadSet(GameTree& t, const Place& at, const HeadSet& set) {
   const std::string base = set.Key + "_" + set.Name;
   const std::string mesh = MeshName(base, "HEAD-HEAD");
   PutDescription(t, at, base, Suit{Lower(base), 0, 0, {{"HEAD", mesh, 0, 0}}});
-  PutMesh(t, at, mesh, set.Key + "Lgt_" + set.Name, {"HEAD"}, set.Seed);
-  PutTexture(t, at, set.Key + "Lgt_" + set.Name + ".bmp", set.Seed);
+  PutMesh(t, at, mesh, set.Key + "Lgt_" + set.Name, {"HEAD"}, set.Seed,
+          Vertices(set.Size, kFullHeadVertices));
+  PutTexture(t, at, set.Key + "Lgt_" + set.Name + ".bmp", set.Seed, false,
+             Texture(set.Size, kFullHeadTexture));
 }
 
 }  // namespace samplegame

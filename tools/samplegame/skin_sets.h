@@ -1,6 +1,7 @@
 #pragma once
 // Skin sets (description, meshes, textures) placed loose or in archives.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -41,11 +42,21 @@ std::string MeshName(const std::string& suit, const std::string& part);
 /// Writes a description (text or binary by place) named suit + ".cmx".
 void PutDescription(GameTree& t, const Place& at, const std::string& fileBase, const Suit& suit,
                     bool readOnly = false);
-/// Writes a mesh (text or binary by place).
+/// Writes a mesh (text or binary by place); vertices as for SampleMesh.
 void PutMesh(GameTree& t, const Place& at, const std::string& mesh, const std::string& texture,
-             const std::vector<std::string>& bones, int seed);
+             const std::vector<std::string>& bones, int seed, int vertices = 0);
+/// A small 16-colour texture, or with size a 256-colour one of that size.
+struct TextureSize {
+  std::int32_t Width = 0;  // 0: 16, 32 or 64 square by seed
+  std::int32_t Height = 0;
+};
 void PutTexture(GameTree& t, const Place& at, const std::string& name, int seed,
-                bool readOnly = false);
+                bool readOnly = false, TextureSize size = {});
+
+/// Sets as small as a test wants them, or of the sizes the game's own skins
+/// have (meshes of a few hundred vertices, 256-colour textures of 128 by 256
+/// pixels for bodies and 128 by 128 for heads).
+enum class SetSize { Small, Full };
 
 /// A body set: description Key_Suffix, body mesh on PELVIS, one texture per
 /// tone (Key + tone + "_" + Suffix), and optionally an accessory mesh on the
@@ -57,6 +68,7 @@ struct BodySet {
   std::string Accessory;  // accessory base name; empty for none
   bool AccessoryTexture = true;
   int Seed = 0;
+  SetSize Size = SetSize::Small;
 };
 void PutBodySet(GameTree& t, const Place& at, const BodySet& set);
 
@@ -66,6 +78,7 @@ struct HeadSet {
   std::string Key;   // 6 characters, such as "C001MA"
   std::string Name;  // such as "casual"
   int Seed = 0;
+  SetSize Size = SetSize::Small;
 };
 void PutHeadSet(GameTree& t, const Place& at, const HeadSet& set);
 

@@ -95,6 +95,20 @@ std::vector<HWND> TopWindows(DWORD process, const char* className, bool visibleO
   return search.Found;
 }
 
+std::string MessageBoxText(HWND box) {
+  std::string text;
+  for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    if (ClassOf(child) == "Static" && !WindowText(child).empty()) text = WindowText(child);
+  return text;
+}
+
+void PressOk(HWND box) {
+  PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
+  for (int waited = 0; waited < 10000 && IsWindow(box) && IsWindowVisible(box); waited += 10)
+    Sleep(10);
+}
+
 std::string StatusField(HWND statusBar, int field) {
   constexpr std::size_t kSize = 1024;
   RemoteBlock block(statusBar, kSize);

@@ -44,6 +44,12 @@ std::string ClassOf(HWND window);
 /// for 0), only the visible ones unless told otherwise.
 std::vector<HWND> TopWindows(DWORD process, const char* className, bool visibleOnly = true);
 
+/// The text of a message box: its last static text that is not empty.
+std::string MessageBoxText(HWND box);
+/// Presses a message box's OK button and waits up to ten seconds for the
+/// box to go.
+void PressOk(HWND box);
+
 std::string StatusField(HWND statusBar, int field);
 int ListRowCount(HWND list);
 

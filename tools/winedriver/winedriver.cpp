@@ -7,11 +7,16 @@
 // Usage: winedriver FLAGFILE
 // After the first section it prints "screenshot" and waits until FLAGFILE
 // exists, so the screen can be captured while the main window is in view.
+//
+// Usage: winedriver --timing PROGRAM
+// Starts PROGRAM itself and prints how long the main window and the
+// largest list took to appear (launch_timing.h).
 
 #include <cstdio>
 #include <functional>
 #include <string>
 
+#include "launch_timing.h"
 #include "remote_window.h"
 
 using namespace winedriver;
@@ -150,13 +155,8 @@ void ClickTool(HWND main, int id) {
 
 /// Prints a message box as "message TITLE TEXT" and presses its OK button.
 void ConfirmMessageBox(HWND box) {
-  std::string text;
-  for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-    if (ClassOf(child) == "Static" && !WindowText(child).empty()) text = WindowText(child);
-  Say("message " + Quoted(WindowText(box)) + " " + Quoted(text));
-  PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
-               reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
-  WaitUntil([box] { return !IsWindow(box) || !IsWindowVisible(box); }, 10000);
+  Say("message " + Quoted(WindowText(box)) + " " + Quoted(MessageBoxText(box)));
+  PressOk(box);
 }
 
 /// Waits for the message box the program shows, prints it and presses OK.
@@ -261,8 +261,9 @@ int CloseAndWait(HWND main) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--timing") return RunLaunchTiming(argv[2]);
   if (argc != 2) {
-    std::printf("usage: winedriver FLAGFILE\n");
+    std::printf("usage: winedriver FLAGFILE | winedriver --timing PROGRAM\n");
     return 2;
   }
   HWND main = WaitForMainWindow();

@@ -182,6 +182,7 @@ void RunDump(const Statement& st, HeadlessPlatform& os, const Program* program) 
   else if (kind == "bytes") DumpBytes(os, st.Text);
   else if (kind == "dir") DumpDir(os, st.Text);
   else if (kind == "writes") DumpWrites(os);
+  else if (kind == "operations") os.Out().Line("operations " + Decimal(os.FileOperations()));
   else if (program == nullptr) return;
   else if (kind == "state") {
     const auto value = StateFieldValue(program->St, st.Text);

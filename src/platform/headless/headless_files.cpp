@@ -7,7 +7,8 @@
 // Fault injection turns an operation on a matching path into the failure
 // Windows would most likely report: open -> no handle, create -> AccessDenied,
 // write -> DiskFull after half the bytes, copy -> AccessDenied,
-// delete -> InUse (the game holds the file), mkdir -> AccessDenied.
+// delete -> InUse (the game holds the file), mkdir -> AccessDenied,
+// attrib -> AccessDenied.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -33,7 +34,28 @@ void HeadlessPlatform::AddFault(FileOp op, const std::string& pattern, bool once
   faults_.push_back(FaultRule{op, normal, once, false});
 }
 
+namespace {
+
+const char* OpName(FileOp op) {
+  switch (op) {
+    case FileOp::Copy: return "copy";
+    case FileOp::Delete: return "delete";
+    case FileOp::Create: return "create";
+    case FileOp::Write: return "write";
+    case FileOp::Mkdir: return "mkdir";
+    case FileOp::Open: return "open";
+    case FileOp::Attrib: return "attrib";
+  }
+  return "";
+}
+
+}  // namespace
+
 bool HeadlessPlatform::Faulted(FileOp op, const WinPath& path, const WinPath* other) {
+  if (operations_++ == failAt_) {
+    failed_ = FileChange{OpName(op), path.Text()};
+    return true;
+  }
   std::string texts[2];  // made only when a rule for op is there
   for (auto& rule : faults_) {
     if (rule.Op != op || (rule.Once && rule.Used)) continue;
@@ -225,6 +247,7 @@ FileResult HeadlessPlatform::ResetAttributes(const std::string& path) {
   WinPath p;
   std::string host;
   if (!Absolute(path, p) || Locate(p, host) == HostKind::Missing) return FileResult::NotFound;
+  if (Faulted(FileOp::Attrib, p)) return FileResult::AccessDenied;
   if (!HostSetReadOnly(host, false)) return FileResult::Failed;
   LogChange("attrib", p);
   return FileResult::Ok;
@@ -232,8 +255,13 @@ FileResult HeadlessPlatform::ResetAttributes(const std::string& path) {
 
 void HeadlessPlatform::PrepareFolder(const std::string& folder) {
   const std::size_t logged = changes_.size();
+  const std::int64_t counted = operations_;
+  const std::int64_t failAt = failAt_;
+  failAt_ = -1;
   MakeFolders(folder);
   changes_.resize(logged);
+  operations_ = counted;
+  failAt_ = failAt;
 }
 
 FileResult HeadlessPlatform::MakeFolders(const std::string& folder) {

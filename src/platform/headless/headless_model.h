@@ -100,7 +100,7 @@ struct FileChange {
 };
 
 /// File operations that fault injection can make fail.
-enum class FileOp { Copy, Delete, Create, Write, Mkdir, Open };
+enum class FileOp { Copy, Delete, Create, Write, Mkdir, Open, Attrib };
 
 struct FaultRule {
   FileOp Op = FileOp::Open;

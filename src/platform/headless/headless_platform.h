@@ -5,6 +5,7 @@
 // that tests and the runner inspect; dialogs, clipboard, shell and help are
 // printed to a transcript and answered from a queue.
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <string>
@@ -45,6 +46,16 @@ class HeadlessPlatform : public Platform {
   // ---- set-up and input (the runner, tests)
   void SetUser(HeadlessUser* user) { user_ = user; }
   void AddFault(FileOp op, const std::string& pattern, bool once);
+  /// Makes exactly one file operation fail: the one with this index (from 0)
+  /// in the order FileOperations counts them; -1 for none.
+  void FailOperation(std::int64_t index) { failAt_ = index; }
+  /// File operations that fault injection can make fail, counted so far:
+  /// each open, create, write, copy, delete, attrib and folder made.
+  std::int64_t FileOperations() const { return operations_; }
+  /// The operation FailOperation made fail (Kind open, create, write, copy,
+  /// delete, mkdir or attrib; Path the file or folder; for a copy the
+  /// target); empty Kind while none has.
+  const FileChange& FailedOperation() const { return failed_; }
   /// Creates a folder that exists before the program starts (no change logged).
   void PrepareFolder(const std::string& folder);
   /// Gives an existing file the read-only attribute; false when there is none.
@@ -254,6 +265,9 @@ class HeadlessPlatform : public Platform {
   WindowObserver* observer_ = nullptr;
 
   std::vector<FaultRule> faults_;
+  std::int64_t operations_ = 0;
+  std::int64_t failAt_ = -1;
+  FileChange failed_;
   std::vector<FileChange> changes_;
   std::map<int, int> handles_;  // handle -> host file descriptor
   int nextHandle_ = 1;

@@ -31,6 +31,7 @@ constexpr VerbInfo kVerbs[] = {
     {"readonly", Verb::ReadOnly, VerbClass::Setup, "T"},
     {"fail", Verb::Fail, VerbClass::Setup, "wT"},
     {"fail-once", Verb::FailOnce, VerbClass::Setup, "wT"},
+    {"fail-nth", Verb::FailNth, VerbClass::Setup, "n"},
     {"click", Verb::Click, VerbClass::Event, "n"},
     {"select", Verb::Select, VerbClass::Event, "n"},
     {"row", Verb::Row, VerbClass::Event, "nn"},
@@ -62,6 +63,7 @@ constexpr DumpInfo kDumps[] = {
     {"progress", "n"}, {"clipboard", ""}, {"state", "w"},    {"catalogue", "o"},
     {"problems", ""},  {"folders", ""},   {"file", "T"},     {"bytes", "T"},
     {"dir", "T"},      {"writes", ""},    {"focus", ""},     {"columns", "n"},
+    {"operations", ""},
 };
 
 const VerbInfo* FindVerb(std::string_view name) {
@@ -140,10 +142,11 @@ std::string CheckWords(Statement& st) {
                  : "unknown metric: " + st.Word;
     case Verb::Fail:
     case Verb::FailOnce:
-      if (!OneOf(st.Word, {"copy", "delete", "create", "write", "mkdir", "open"})) {
+      if (!OneOf(st.Word, {"copy", "delete", "create", "write", "mkdir", "open", "attrib"})) {
         return "unknown operation: " + st.Word;
       }
       return st.Text.empty() ? "missing path pattern" : "";
+    case Verb::FailNth: return st.Numbers[0] >= 1 ? "" : "operations are counted from 1";
     case Verb::Program:
     case Verb::Cwd:
     case Verb::ReadOnly:

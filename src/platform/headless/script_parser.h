@@ -10,7 +10,7 @@ namespace pelagrim {
 enum class Verb {
   // setup
   Drive, Registry, RegistryNoValue, Program, Cwd, Now, Metric, ToolbarHeight, ReadOnly, Fail,
-  FailOnce,
+  FailOnce, FailNth,
   // events
   Click, Select, Row, Close, Resize, Minimize, Maximize, Restore, End,
   // carried out at once

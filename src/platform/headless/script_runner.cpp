@@ -87,6 +87,7 @@ FileOp OpNamed(const std::string& name) {
   if (name == "create") return FileOp::Create;
   if (name == "write") return FileOp::Write;
   if (name == "mkdir") return FileOp::Mkdir;
+  if (name == "attrib") return FileOp::Attrib;
   return FileOp::Open;
 }
 
@@ -103,6 +104,7 @@ bool ApplySetup(const std::vector<Statement>& script, HeadlessPlatform& os, std:
     if (st.Kind == Verb::Fail || st.Kind == Verb::FailOnce) {
       os.AddFault(OpNamed(st.Word), st.Text, st.Kind == Verb::FailOnce);
     }
+    if (st.Kind == Verb::FailNth && !st.Numbers.empty()) os.FailOperation(st.Numbers[0] - 1);
   }
   return true;
 }
@@ -115,7 +117,7 @@ int Finish(Transcript& out, int status) {
 }  // namespace
 
 int RunScriptText(const std::string& text, const std::string& scriptFolder, std::ostream& stream,
-                  const ProgramEntry& entry) {
+                  const ProgramEntry& entry, const RunHooks& hooks) {
   Transcript out(stream);
   std::vector<Statement> script;
   std::string error;
@@ -129,6 +131,7 @@ int RunScriptText(const std::string& text, const std::string& scriptFolder, std:
     out.Line("error: " + error);
     return Finish(out, kExitBadScript);
   }
+  if (hooks.Prepare) hooks.Prepare(os);
   ScriptDriver driver(script, os);
   os.SetUser(&driver);
   Program program(os);
@@ -140,10 +143,12 @@ int RunScriptText(const std::string& text, const std::string& scriptFolder, std:
   } catch (const RunEnded& ended) {
     status = ended.ExitCode;
   }
+  if (hooks.Finished) hooks.Finished(os, program);
   return Finish(out, status);
 }
 
-int RunScriptFile(const std::string& path, std::ostream& stream, const ProgramEntry& entry) {
+int RunScriptFile(const std::string& path, std::ostream& stream, const ProgramEntry& entry,
+                  const RunHooks& hooks) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   if (in) text << in.rdbuf();
@@ -154,7 +159,7 @@ int RunScriptFile(const std::string& path, std::ostream& stream, const ProgramEn
   }
   std::error_code ec;
   const fs::path folder = fs::absolute(fs::path(path), ec).parent_path();
-  return RunScriptText(text.str(), folder.string(), stream, entry);
+  return RunScriptText(text.str(), folder.string(), stream, entry, hooks);
 }
 
 }  // namespace pelagrim

@@ -59,16 +59,39 @@ int Win32Platform::SelectedEntry(int id) {
   return selected == CB_ERR ? -1 : static_cast<int>(selected);
 }
 
+void Win32Platform::HoldLines(Control& control) {
+  // A list box redraws its scroll bar for every line added or scrolled to
+  // (a themed one slowly, under Wine): while lines come, its redrawing is
+  // off, and it is redrawn once when the program lets windows repaint.
+  if (control.LinesHeld || control.RedrawOff) return;
+  SendMessageA(control.Hwnd, WM_SETREDRAW, FALSE, 0);
+  control.LinesHeld = true;
+  linesHeld_ = true;
+}
+
+void Win32Platform::ReleaseHeldLines() {
+  if (!linesHeld_) return;
+  linesHeld_ = false;
+  for (auto& [id, control] : controls_) {
+    if (!control.LinesHeld) continue;
+    control.LinesHeld = false;
+    SendMessageA(control.Hwnd, WM_SETREDRAW, TRUE, 0);
+    RedrawWindow(control.Hwnd, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE);
+  }
+}
+
 void Win32Platform::ClearLines(int id) {
   Control* control = FindControl(id);
-  if (control && control->Kind == ControlKind::TextList)
-    SendMessageA(control->Hwnd, LB_RESETCONTENT, 0, 0);
+  if (!control || control->Kind != ControlKind::TextList) return;
+  HoldLines(*control);
+  SendMessageA(control->Hwnd, LB_RESETCONTENT, 0, 0);
 }
 
 void Win32Platform::AddLine(int id, const std::string& text) {
   Control* control = FindControl(id);
-  if (control && control->Kind == ControlKind::TextList)
-    SendMessageA(control->Hwnd, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  if (!control || control->Kind != ControlKind::TextList) return;
+  HoldLines(*control);
+  SendMessageA(control->Hwnd, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 int Win32Platform::LineCount(int id) {
@@ -92,6 +115,7 @@ std::string Win32Platform::Line(int id, int index) {
 void Win32Platform::SelectLine(int id, int index) {
   Control* control = FindControl(id);
   if (!control || control->Kind != ControlKind::TextList) return;
+  HoldLines(*control);
   // A list without selectable lines ignores LB_SETCURSEL; it is scrolled instead.
   if (GetWindowLongA(control->Hwnd, GWL_STYLE) & LBS_NOSEL)
     SendMessageA(control->Hwnd, LB_SETTOPINDEX, index, 0);

@@ -233,6 +233,8 @@ void Win32Platform::SetFocus(int id) {
 void Win32Platform::SetRedraw(int id, bool redraw) {
   Control* control = FindControl(id);
   if (!control) return;
+  control->RedrawOff = !redraw;
+  control->LinesHeld = false;
   if (redraw && control->Kind == ControlKind::ListView) SyncRowCount(*control);
   SendMessageA(control->Hwnd, WM_SETREDRAW, redraw ? TRUE : FALSE, 0);
   if (redraw)

@@ -42,6 +42,7 @@ UINT IconFlags(int icon) {
 
 int Win32Platform::ShowMessageBox(const std::string& title, const std::string& text,
                                   MessageButtons buttons, int icon) {
+  CatchUpControls();  // the dialog's own loop repaints the windows
   HWND owner = OwnerForDialogs();
   UINT flags = (buttons == MessageButtons::YesNo ? MB_YESNO : MB_OK) | IconFlags(icon);
   if (!owner) flags |= MB_TASKMODAL;
@@ -55,6 +56,7 @@ int Win32Platform::ShowMessageBox(const std::string& title, const std::string& t
 
 bool Win32Platform::ChooseFolder(const std::string& title, const std::string& startFolder,
                                  std::string& chosen) {
+  CatchUpControls();
   std::string start = startFolder;
   // The requester selects "C:\Games", not "C:\Games\"; a drive root keeps its backslash.
   while (start.size() > 3 && start.back() == '\\') start.pop_back();
@@ -79,6 +81,7 @@ bool Win32Platform::ChooseFolder(const std::string& title, const std::string& st
 
 bool Win32Platform::ChooseSaveFile(const std::string& title, const std::string& defaultPath,
                                    const std::string& filter, std::string& chosen) {
+  CatchUpControls();
   std::string folder;
   std::string name = defaultPath;
   std::size_t cut = defaultPath.find_last_of('\\');

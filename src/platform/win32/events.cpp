@@ -197,7 +197,7 @@ Event Win32Platform::WaitEvent() {
       events_.pop_front();
       return event;
     }
-    SyncRowCounts();
+    CatchUpControls();
     MSG msg;
     BOOL got = GetMessageA(&msg, nullptr, 0, 0);
     if (got == 0 || got == -1) {
@@ -212,11 +212,28 @@ Event Win32Platform::WaitEvent() {
   }
 }
 
-void Win32Platform::PumpEvents() {
+void Win32Platform::CatchUpControls() {
   SyncRowCounts();
+  FlushStatusTexts();
+  ReleaseHeldLines();
+}
+
+void Win32Platform::PumpEvents() {
+  // Long work pumps after every folder or archive, and painting is what
+  // costs (a themed control under Wine takes milliseconds): windows
+  // repaint at most every kRepaintMs, while input, posted and sent
+  // messages are taken on every call.
+  SyncRowCounts();
+  UINT only = PM_QS_INPUT | PM_QS_POSTMESSAGE | PM_QS_SENDMESSAGE;
+  if (GetTickCount() - repaintedAt_ >= kRepaintMs) {
+    CatchUpControls();
+    repaintedAt_ = GetTickCount();
+    only = 0;
+  }
   MSG msg;
   // Bounded, so a window that keeps posting to itself cannot hold the work up.
-  for (int taken = 0; taken < 2000 && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE); ++taken) {
+  for (int taken = 0; taken < 2000 && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE | only);
+       ++taken) {
     if (msg.message == WM_QUIT) {
       PostQuitMessage(static_cast<int>(msg.wParam));
       break;

@@ -12,6 +12,7 @@ constexpr int kToolbarChildId = 0xE001;
 constexpr int kStatusBarChildId = 0xE002;
 constexpr int kToolIconSize = 16;
 constexpr int kSeparatorWidth = 8;
+constexpr int kLastStatusField = 255;
 
 }  // namespace
 
@@ -136,22 +137,45 @@ void Win32Platform::DestroyStatusBar(int window) {
   if (!top || !top->StatusBar) return;
   ::DestroyWindow(top->StatusBar);
   top->StatusBar = nullptr;
+  top->StatusFields.clear();
 }
 
 void Win32Platform::SetStatusText(int window, int field, const std::string& text) {
   TopWindow* top = FindTop(window);
-  if (top && top->StatusBar)
-    SendMessageA(top->StatusBar, SB_SETTEXTA, field, reinterpret_cast<LPARAM>(text.c_str()));
+  if (!top || !top->StatusBar || field < 0 || field > kLastStatusField) return;
+  if (field >= static_cast<int>(top->StatusFields.size())) top->StatusFields.resize(field + 1);
+  StatusField& shown = top->StatusFields[field];
+  if (shown.Text == text) return;
+  shown.Text = text;
+  shown.Pending = true;
+  statusPending_ = true;
+  // A status bar may repaint itself at once for every new text (Wine's
+  // themed one does, at a cost the scan feels, as it counts every file):
+  // the texts go to the control at most every kRepaintMs, and
+  // whenever the program lets its windows repaint or shows a dialog.
+  if (GetTickCount() - statusFlushedAt_ >= kRepaintMs) FlushStatusTexts();
+}
+
+void Win32Platform::FlushStatusTexts() {
+  if (!statusPending_) return;
+  statusPending_ = false;
+  statusFlushedAt_ = GetTickCount();
+  for (auto& [id, top] : windows_) {
+    for (std::size_t field = 0; field < top.StatusFields.size(); ++field) {
+      StatusField& shown = top.StatusFields[field];
+      if (!shown.Pending || !top.StatusBar) continue;
+      shown.Pending = false;
+      SendMessageA(top.StatusBar, SB_SETTEXTA, field,
+                   reinterpret_cast<LPARAM>(shown.Text.c_str()));
+    }
+  }
 }
 
 std::string Win32Platform::StatusText(int window, int field) {
   TopWindow* top = FindTop(window);
-  if (!top || !top->StatusBar) return std::string();
-  LRESULT length = SendMessageA(top->StatusBar, SB_GETTEXTLENGTHA, field, 0);
-  std::string text(LOWORD(length) + 1, '\0');
-  SendMessageA(top->StatusBar, SB_GETTEXTA, field, reinterpret_cast<LPARAM>(text.data()));
-  text.resize(LOWORD(length));
-  return text;
+  if (!top || !top->StatusBar || field < 0 || field >= static_cast<int>(top->StatusFields.size()))
+    return std::string();
+  return top->StatusFields[field].Text;
 }
 
 }  // namespace pelagrim

@@ -163,10 +163,16 @@ class Win32Platform final : public Platform {
   void FreeImage(const Image& image) override;
 
  private:
+  struct StatusField {
+    std::string Text;      // as the program last set it
+    bool Pending = false;  // not yet given to the status bar
+  };
+
   struct TopWindow {
     HWND Hwnd = nullptr;
     HWND ToolTips = nullptr;   // tool tips of the window's controls
     HWND StatusBar = nullptr;
+    std::vector<StatusField> StatusFields;
     HWND LastFocus = nullptr;  // control that had the keyboard focus when the window lost it
     DWORD Style = 0;
     DWORD ExStyle = 0;
@@ -183,6 +189,8 @@ class Win32Platform final : public Platform {
     std::vector<ListRow> Rows;     // ListView: the rows the virtual list shows
     int SyncedCount = 0;           // ListView: the row count the control was last told
     HBITMAP ShownImage = nullptr;  // Picture: our own copy of the image shown
+    bool RedrawOff = false;        // the program turned the control's redrawing off
+    bool LinesHeld = false;        // TextList: redrawing off while lines come, until a repaint
   };
 
   struct ToolButton {
@@ -217,8 +225,17 @@ class Win32Platform final : public Platform {
   int ImageIndexFor(int iconId);
   HIMAGELIST RowImages();
 
-  // toolbar tool tips (toolbar_status.cpp)
+  // text lists (control_lists.cpp)
+  void HoldLines(Control& control);
+  void ReleaseHeldLines();
+
+  /// Brings the controls up to date before windows repaint: row counts,
+  /// status bar texts, text lists (events.cpp).
+  void CatchUpControls();
+
+  // toolbar tool tips and status bar texts (toolbar_status.cpp)
   bool HandleToolTipText(NMHDR* header);
+  void FlushStatusTexts();
 
   // helpers (top_windows.cpp, controls.cpp)
   TopWindow* FindTop(int window);
@@ -253,6 +270,12 @@ class Win32Platform final : public Platform {
   std::map<long long, HICON> sizedIcons_;  // (icon id, size) -> icon drawn at that size
   bool waitCursor_ = false;
 
+  /// Shortest time between two repaints while the program works.
+  static constexpr DWORD kRepaintMs = 50;
+  DWORD repaintedAt_ = 0;           // tick count of the last repaint while working
+  bool linesHeld_ = false;          // some text list's redrawing is held
+  bool statusPending_ = false;      // some status bar text waits for the next repaint
+  DWORD statusFlushedAt_ = 0;       // tick count of the last time the texts were given
   std::map<int, TopWindow> windows_;
   std::unordered_map<HWND, int> windowIds_;
   std::map<int, Control> controls_;

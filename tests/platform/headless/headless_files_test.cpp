@@ -119,7 +119,7 @@ TEST_F(HeadlessFilesTest, LogsEveryChangeWithItsWindowsPath) {
 struct FaultCase {
   FileOp op;
   const char* pattern;
-  const char* run;               // which call: open, write, append, copy, delete, mkdir
+  const char* run;               // which call: open, write, append, copy, delete, attrib, mkdir
   FileResult failure;            // its result while the fault holds
   const char* leftBehind;        // the target's content after the failure ("-": no file;
                                  // nullptr: no folder either)
@@ -138,6 +138,7 @@ class HeadlessFaultTest : public HeadlessFilesTest,
     if (which == "append") return Os().AppendToFile("C:\\Out\\t.doc", "abcdef");
     if (which == "copy") return Os().FileCopy("C:\\G\\a.cmx", "C:\\Out\\t.doc", true);
     if (which == "delete") return Os().FileDelete("C:\\Out\\t.doc");
+    if (which == "attrib") return Os().ResetAttributes("C:\\Out\\t.doc");
     return Os().MakeFolders("C:\\Out\\t.doc\\deeper");
   }
 };
@@ -146,7 +147,9 @@ TEST_P(HeadlessFaultTest, FailsAlwaysOrOnce) {
   const auto& [c, once] = GetParam();
   HostFile("G/a.cmx", "source");
   HostFolder("Out");
-  if (std::string(c.run) == "delete") HostFile("Out/t.doc", "old");
+  if (std::string(c.run) == "delete" || std::string(c.run) == "attrib") {
+    HostFile("Out/t.doc", "old");
+  }
   Os().AddFault(c.op, c.pattern, once);
   EXPECT_EQ(Run(c.run), c.failure);
   if (c.leftBehind != nullptr) {
@@ -166,6 +169,7 @@ const FaultCase kFaults[] = {
     {FileOp::Copy, "*\\out\\*", "copy", FileResult::AccessDenied, "-"},   // target matches
     {FileOp::Copy, "C:\\G\\a.cmx", "copy", FileResult::AccessDenied, "-"},  // source matches
     {FileOp::Delete, "C:\\Out\\?.doc", "delete", FileResult::InUse, "old"},
+    {FileOp::Attrib, "C:\\Out\\t.doc", "attrib", FileResult::AccessDenied, "old"},
     {FileOp::Mkdir, "C:\\Out\\T.DOC\\", "mkdir", FileResult::AccessDenied, nullptr},
 };
 
@@ -185,6 +189,40 @@ TEST_F(HeadlessFilesTest, FaultsLeaveOtherPathsAndOperationsAlone) {
   EXPECT_EQ(Os().FileCopy("C:\\G\\a.cmx", "C:\\G\\b.cmx", false), FileResult::Ok);
   EXPECT_EQ(Os().FileDelete("C:\\G\\a.cmx"), FileResult::Ok);
   EXPECT_EQ(Os().FileDelete("C:\\G\\b.cmx"), FileResult::InUse);
+}
+
+TEST_F(HeadlessFilesTest, FailOperationFailsExactlyTheOperationAtThatIndex) {
+  // A write is two operations (create, then write); the faults fail as above,
+  // and an operation that finds nothing to work on is not counted.
+  const struct {
+    std::int64_t at;
+    std::int64_t operations;
+    const char* failed;  // kind and path reported, "" when nothing failed
+    const char* log;     // the changes made
+  } cases[] = {
+      {0, 5, "create C:\\G\\b.cmx", "copy C:\\G\\c.cmx\nattrib C:\\G\\c.cmx\ndelete C:\\G\\a.cmx\n"},
+      {1, 6, "write C:\\G\\b.cmx", "create C:\\G\\b.cmx\ncopy C:\\G\\c.cmx\nattrib C:\\G\\c.cmx\ndelete C:\\G\\a.cmx\n"},
+      {2, 5, "copy C:\\G\\c.cmx", "create C:\\G\\b.cmx\ndelete C:\\G\\a.cmx\n"},
+      {3, 6, "attrib C:\\G\\c.cmx", "create C:\\G\\b.cmx\ncopy C:\\G\\c.cmx\ndelete C:\\G\\a.cmx\n"},
+      {4, 6, "open C:\\G\\a.cmx", "create C:\\G\\b.cmx\ncopy C:\\G\\c.cmx\nattrib C:\\G\\c.cmx\ndelete C:\\G\\a.cmx\n"},
+      {5, 6, "delete C:\\G\\a.cmx", "create C:\\G\\b.cmx\ncopy C:\\G\\c.cmx\nattrib C:\\G\\c.cmx\n"},
+      {6, 6, "", "create C:\\G\\b.cmx\ncopy C:\\G\\c.cmx\nattrib C:\\G\\c.cmx\ndelete C:\\G\\a.cmx\n"},
+  };
+  for (const auto& c : cases) {
+    os_.reset();
+    std::filesystem::remove_all(root_ / "C" / "G");
+    HostFile("G/a.cmx", "a");
+    Os().FailOperation(c.at);
+    Os().WriteNewFile("C:\\G\\b.cmx", "bb");
+    Os().FileCopy("C:\\G\\a.cmx", "C:\\G\\c.cmx", true);
+    Os().ResetAttributes("C:\\G\\c.cmx");
+    Os().Close(Os().OpenRead("C:\\G\\a.cmx"));
+    Os().FileDelete("C:\\G\\a.cmx");
+    const FileChange& failed = Os().FailedOperation();
+    EXPECT_EQ(failed.Kind.empty() ? "" : failed.Kind + " " + failed.Path, c.failed) << c.at;
+    EXPECT_EQ(Log(), c.log) << c.at;
+    EXPECT_EQ(Os().FileOperations(), c.operations) << c.at;
+  }
 }
 
 }  // namespace

@@ -169,6 +169,7 @@ TEST_F(ScriptRunnerTest, BadScriptsStopBeforeAnythingRuns) {
       {"dump file \n", "error: line 2: missing path\n"},
       {"answer maybe\n", "error: line 2: answer must be yes or no\n"},
       {"fail rename C:\\x\n", "error: line 2: unknown operation: rename\n"},
+      {"fail-nth 0\n", "error: line 2: operations are counted from 1\n"},
       {"metric Dpi 96\n", "error: line 2: unknown metric: Dpi\n"},
       {"now 2026-9-17 12:00:00\n", "error: line 2: not YYYY-MM-DD HH:MM:SS: 2026-9-17 12:00:00\n"},
       {"readonly C:\\none.cmx\n", "error: line 2: no file at C:\\none.cmx\n"},
@@ -217,6 +218,18 @@ TEST_F(ScriptRunnerTest, SetupDescribesTheMachine) {
       });
   EXPECT_EQ(status, 0);
   EXPECT_EQ(Printed(), "exit 0\n");
+}
+
+TEST_F(ScriptRunnerTest, FailNthFailsTheNthFileOperationOnly) {
+  // The answer's file is created (operation 1), then written (2): half of it.
+  EXPECT_EQ(Run("fail-nth 2\nclick 80\nanswer yes\ndump operations\ndump file C:\\answer.txt\n"
+                "click 80\nanswer yes\ndump operations\ndump file C:\\answer.txt\n"),
+            0);
+  EXPECT_NE(Printed().find("operations 2\nfile \"C:\\answer.txt\" 2 bytes\n  \"ye\"\n"),
+            std::string::npos)
+      << Printed();
+  EXPECT_NE(Printed().find("operations 4\nfile \"C:\\answer.txt\" 5 bytes\n"), std::string::npos)
+      << Printed();
 }
 
 TEST_F(ScriptRunnerTest, AProgramThatNeverStopsIsEnded) {
