@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,6 +23,13 @@
 #include "samplegame/sample_game.h"
 #include "samplegame/sample_groups.h"
 #include "support/host_program.h"
+
+namespace samplegame {
+
+// Rows print by their name in test listings rather than as raw bytes.
+inline void PrintTo(const HostileFile& file, std::ostream* os) { *os << file.Name; }
+
+}  // namespace samplegame
 
 namespace pelagrim {
 namespace {
