@@ -10,10 +10,7 @@ namespace {
 class RowFinderTest : public HeadlessProgramTest {
  protected:
   void SetUp() override {
-    WindowSpec main;
-    main.Id = MainWindow;
-    main.Shown = true;
-    Os().NewWindow(main);
+    NewShownMainWindow();
     Os().NewControl(MainWindow, {.Id = PlayableBmpView, .Kind = ControlKind::ListView});
     for (const char* location : {"X\\", "Y\\", "X\\", "Z\\"}) {
       Os().AddRow(PlayableBmpView, ListRow{10, location[0] == 'Y' ? "b.bmp" : "a.bmp", location});

@@ -15,10 +15,7 @@ namespace pelagrim {
 class CheckTest : public HeadlessProgramTest {
  protected:
   void SetUp() override {
-    WindowSpec main;
-    main.Id = MainWindow;
-    main.Shown = true;
-    Os().NewWindow(main);
+    NewShownMainWindow();
     Os().NewControl(MainWindow, ControlSpec{.Id = ListSelector, .Kind = ControlKind::Selector});
     for (const char* entry : {" 0", " 1", " 2", " 3", " Check Skin Files", " 5"}) {
       Os().AddSelectorEntry(ListSelector, entry);

@@ -12,10 +12,7 @@ namespace {
 class SaveShownRowsTest : public HeadlessProgramTest {
  protected:
   void SetUp() override {
-    WindowSpec main;
-    main.Id = MainWindow;
-    main.Shown = true;
-    Os().NewWindow(main);
+    NewShownMainWindow();
     Os().NewControl(MainWindow, ControlSpec{.Id = ListSelector, .Kind = ControlKind::Selector});
     for (int view : {CheckResultsView, SearchResultsView}) {
       Os().NewControl(MainWindow, ControlSpec{.Id = view, .Kind = ControlKind::ListView});

@@ -5,6 +5,7 @@
 
 #include "app/program_state.h"
 #include "platform/headless/headless_fixture.h"
+#include "ui/ui_ids.h"
 
 namespace pelagrim {
 
@@ -14,6 +15,14 @@ class HeadlessProgramTest : public HeadlessTest {
   Program& P() {
     if (!program_) program_ = std::make_unique<Program>(Os());
     return *program_;
+  }
+
+  /// Makes the program's main window, shown, for tests whose views live in it.
+  void NewShownMainWindow() {
+    WindowSpec main;
+    main.Id = MainWindow;
+    main.Shown = true;
+    Os().NewWindow(main);
   }
 
  private:
