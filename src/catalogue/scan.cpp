@@ -24,40 +24,31 @@ void AdvanceProgress(Program& p, float by) {
   UpdateProgress(p, LoadingProgressBar);
 }
 
-/// The files of folder matching pattern. A folder that merely carries a
-/// skin file's extension is no skin file.
-std::vector<DirEntry> FilesMatching(Program& p, const std::string& folder,
-                                    const std::string& pattern) {
-  std::vector<DirEntry> files = p.Os.ListFolder(folder, pattern);
-  std::erase_if(files, [](const DirEntry& e) { return e.IsFolder; });
-  return files;
-}
-
 using Classifier = void (*)(Program&, const ScanItem&);
 
 /// One loose-file pass over a folder: every match goes to its classifier.
 void LoosePass(Program& p, const std::string& folder, const std::string& relative,
                const char* pattern, const char* label, Classifier classify) {
-  const std::vector<DirEntry> files = FilesMatching(p, folder, pattern);
+  const std::vector<std::string> files = p.Os.ListFileNames(folder, pattern);
   if (files.empty()) return;
   ScanMessage(p, std::string(" Finding ") + label + " files: " + relative);
   ScanItem item;
   item.Folder = folder;
   item.Source = SourceFolder;
   item.Location = LocationOf(p, folder);
-  for (const DirEntry& file : files) {
-    item.FileName = file.Name;
+  for (const std::string& file : files) {
+    item.FileName = file;
     classify(p, item);
   }
   AdvanceProgress(p, 1.0f);
 }
 
 void ArchivePass(Program& p, const std::string& folder) {
-  const std::vector<DirEntry> archives = FilesMatching(p, folder, "*.far");
+  const std::vector<std::string> archives = p.Os.ListFileNames(folder, "*.far");
   if (archives.empty()) return;
-  for (const DirEntry& archive : archives) {
-    ScanMessage(p, " Finding skin files: " + archive.Name);
-    CatalogueFar(p, folder + archive.Name);
+  for (const std::string& archive : archives) {
+    ScanMessage(p, " Finding skin files: " + archive);
+    CatalogueFar(p, folder + archive);
   }
   AdvanceProgress(p, 3.0f);
 }

@@ -186,6 +186,11 @@ class Platform {
   /// case), "." and ".." left out. Empty when the folder does not exist.
   virtual std::vector<DirEntry> ListFolder(const std::string& folder,
                                            const std::string& pattern) = 0;
+  /// Names of the files (folders left out) of folder matching pattern, in
+  /// the order ListFolder lists them, without their sizes or attributes.
+  /// Empty when the folder does not exist.
+  virtual std::vector<std::string> ListFileNames(const std::string& folder,
+                                                 const std::string& pattern) = 0;
 
   // ---- file system: reading (handles are > 0; 0 means failure)
   virtual int OpenRead(const std::string& path) = 0;

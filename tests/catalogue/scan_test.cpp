@@ -29,6 +29,11 @@ class CountingPlatform : public HeadlessPlatform {
     ++Listed[UpperAnsi(folder) + pattern];
     return HeadlessPlatform::ListFolder(folder, pattern);
   }
+  std::vector<std::string> ListFileNames(const std::string& folder,
+                                         const std::string& pattern) override {
+    ++Listed[UpperAnsi(folder) + pattern];
+    return HeadlessPlatform::ListFileNames(folder, pattern);
+  }
 
   std::map<std::string, int> Opened;
   std::map<std::string, int> Listed;

@@ -99,6 +99,10 @@ void CheckFiles(Platform& os, const std::string& root) {
   Check(found.size() == 1 && found[0].IsFolder && found[0].Name == "b",
         "ListFolder leaves out . and .. and marks folders");
   Check(os.ListFolder(root + "none\\", "*").empty(), "ListFolder of a missing folder");
+  Check(os.ListFileNames(deep, "*.CMX") == std::vector<std::string>{"Skin.CMX"},
+        "ListFileNames matches the pattern without regard to case");
+  Check(os.ListFileNames(root + "a\\", "*").empty(), "ListFileNames leaves out folders");
+  Check(os.ListFileNames(root + "none\\", "*").empty(), "ListFileNames of a missing folder");
 
   const std::string copy = root + "copy.cmx";
   Same(os.FileCopy(file, copy, false), FileResult::Ok, "FileCopy to a new name");

@@ -134,18 +134,43 @@ FileKind HeadlessPlatform::PathKind(const std::string& path) {
   return FileKind::Missing;
 }
 
+namespace {
+
+/// Stats names in one host folder, opening the folder at the first name.
+class FolderStats {
+ public:
+  explicit FolderStats(const std::string& host) : host_(host) {}
+  ~FolderStats() {
+    if (dir_ >= 0) ::close(dir_);
+  }
+  FolderStats(const FolderStats&) = delete;
+  FolderStats& operator=(const FolderStats&) = delete;
+
+  /// False when the name is gone or the folder cannot be opened.
+  bool Of(const std::string& name, struct stat& st) {
+    if (dir_ < 0) dir_ = ::open(host_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return dir_ >= 0 && ::fstatat(dir_, name.c_str(), &st, 0) == 0;
+  }
+
+ private:
+  const std::string& host_;
+  int dir_ = -1;
+};
+
+}  // namespace
+
 std::vector<DirEntry> HeadlessPlatform::ListFolder(const std::string& folder,
                                                    const std::string& pattern) {
   std::vector<DirEntry> entries;
   WinPath p;
   std::string host;
   if (!Absolute(folder, p) || Locate(p, host) != HostKind::Folder) return entries;
-  int dir = -1;
-  for (const std::string& name : cache_.Names(host)) {
+  FolderStats stats(host);
+  for (const HostName& listed : cache_.Names(host)) {
+    const std::string& name = listed.Name;
     if (!ListingMatch(pattern, name)) continue;
-    if (dir < 0 && (dir = ::open(host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) < 0) break;
     struct stat st {};
-    if (::fstatat(dir, name.c_str(), &st, 0) != 0) continue;  // gone since it was listed
+    if (!stats.Of(name, st)) continue;  // gone since it was listed
     const HostKind kind = HostKindOfMode(st.st_mode);
     if (kind == HostKind::Missing) continue;  // dangling links, devices
     DirEntry entry;
@@ -155,8 +180,27 @@ std::vector<DirEntry> HeadlessPlatform::ListFolder(const std::string& folder,
     entry.Size = entry.IsFolder ? 0 : static_cast<std::int64_t>(st.st_size);
     entries.push_back(std::move(entry));
   }
-  if (dir >= 0) ::close(dir);
   return entries;
+}
+
+std::vector<std::string> HeadlessPlatform::ListFileNames(const std::string& folder,
+                                                         const std::string& pattern) {
+  std::vector<std::string> names;
+  WinPath p;
+  std::string host;
+  if (!Absolute(folder, p) || Locate(p, host) != HostKind::Folder) return names;
+  FolderStats stats(host);
+  for (const HostName& listed : cache_.Names(host)) {
+    if (!ListingMatch(pattern, listed.Name)) continue;
+    HostKind kind = listed.Kind;
+    // The listing tells files from folders; only links and entries of file
+    // systems that do not say are looked at, so that a link to a file counts
+    // as the file and a dangling one is left out.
+    struct stat st {};
+    if (!listed.Known) kind = stats.Of(listed.Name, st) ? HostKindOfMode(st.st_mode) : HostKind::Missing;
+    if (kind == HostKind::File) names.push_back(listed.Name);
+  }
+  return names;
 }
 
 bool HeadlessPlatform::SetReadOnly(const std::string& path) {

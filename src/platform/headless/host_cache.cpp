@@ -21,7 +21,7 @@ bool Same(const timespec& a, const timespec& b) {
 
 }  // namespace
 
-const std::vector<std::string>& HostCache::Names(const std::string& dir) {
+const std::vector<HostName>& HostCache::Names(const std::string& dir) {
   // A folder's modification time moves with every entry made, renamed or
   // removed in it, so its listing is kept while the time stays put. A change
   // within the granularity of the file system's times (up to two seconds)
@@ -59,10 +59,10 @@ std::string HostCache::Find(const std::string& dir, const std::string& name, Hos
     exact = true;
     return name;
   }
-  for (const std::string& candidate : Names(dir)) {
-    if (EqualNoCase(candidate, name)) {
-      kind = HostKindOf(dir + "/" + candidate);
-      return candidate;
+  for (const HostName& candidate : Names(dir)) {
+    if (EqualNoCase(candidate.Name, name)) {
+      kind = HostKindOf(dir + "/" + candidate.Name);
+      return candidate.Name;
     }
   }
   return "";

@@ -24,7 +24,7 @@ class HostCache {
   /// Names in a host folder that Windows could hold, sorted without regard to
   /// letter case (names equal but for case in byte order); empty when dir is
   /// no folder. The reference stays valid until the next call.
-  const std::vector<std::string>& Names(const std::string& dir);
+  const std::vector<HostName>& Names(const std::string& dir);
 
   /// The entry of dir spelled like name and what it is: the exact spelling
   /// wins, else the first match in listing order; "" (Missing) for none.
@@ -41,7 +41,7 @@ class HostCache {
 
  private:
   struct Listing {
-    std::vector<std::string> Names;
+    std::vector<HostName> Names;
     dev_t Device = 0;
     ino_t Inode = 0;
     timespec Modified{};
@@ -50,7 +50,7 @@ class HostCache {
 
   std::unordered_map<std::string, Listing> listings_;
   std::unordered_map<std::string, std::string> folders_;
-  std::vector<std::string> none_;
+  std::vector<HostName> none_;
 };
 
 }  // namespace pelagrim

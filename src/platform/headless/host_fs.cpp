@@ -49,25 +49,42 @@ bool HostSameFile(const std::string& a, const std::string& b) {
   return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-std::vector<std::string> HostNames(const std::string& dir) {
-  std::vector<std::string> found;
+namespace {
+
+HostName NameOf(const dirent& entry) {
+  HostName name{entry.d_name};
+  switch (entry.d_type) {
+    case DT_REG: name.Kind = HostKind::File; break;
+    case DT_DIR: name.Kind = HostKind::Folder; break;
+    case DT_LNK:
+    case DT_UNKNOWN: return name;
+    default: break;  // devices, pipes, sockets
+  }
+  name.Known = true;
+  return name;
+}
+
+}  // namespace
+
+std::vector<HostName> HostNames(const std::string& dir) {
+  std::vector<HostName> found;
   DIR* d = ::opendir(dir.c_str());
   if (d == nullptr) return found;
   while (const dirent* entry = ::readdir(d)) {
-    if (ValidWinName(entry->d_name)) found.emplace_back(entry->d_name);
+    if (ValidWinName(entry->d_name)) found.push_back(NameOf(*entry));
   }
   ::closedir(d);
   // Keys are made once per name rather than once per comparison.
   std::vector<std::string> keys;
   keys.reserve(found.size());
-  for (const std::string& name : found) keys.push_back(UpperAnsi(name));
+  for (const HostName& name : found) keys.push_back(UpperAnsi(name.Name));
   std::vector<std::size_t> order(found.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
     const int byKey = keys[a].compare(keys[b]);
-    return byKey != 0 ? byKey < 0 : found[a] < found[b];
+    return byKey != 0 ? byKey < 0 : found[a].Name < found[b].Name;
   });
-  std::vector<std::string> names;
+  std::vector<HostName> names;
   names.reserve(found.size());
   for (std::size_t i : order) names.push_back(std::move(found[i]));
   return names;

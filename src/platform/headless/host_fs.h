@@ -20,9 +20,19 @@ std::int64_t HostSize(const std::string& host);
 /// True when both name the same existing file (links and aliases included).
 bool HostSameFile(const std::string& a, const std::string& b);
 
+/// A name in a host folder with what the listing told of it: File or
+/// Folder, Missing for anything else (devices, pipes, sockets). Known is
+/// false where the listing could not tell (links, some file systems): a
+/// stat must.
+struct HostName {
+  std::string Name;
+  HostKind Kind = HostKind::Missing;
+  bool Known = false;
+};
+
 /// Names in a host folder that Windows could hold, sorted without regard to
 /// letter case (names equal but for case in byte order).
-std::vector<std::string> HostNames(const std::string& dir);
+std::vector<HostName> HostNames(const std::string& dir);
 
 bool HostReadAll(const std::string& host, std::string& bytes);
 /// Writes bytes, replacing the content or appending; creates the file.

@@ -46,6 +46,8 @@ class Win32Platform final : public Platform {
   FileKind PathKind(const std::string& path) override;
   std::vector<DirEntry> ListFolder(const std::string& folder,
                                    const std::string& pattern) override;
+  std::vector<std::string> ListFileNames(const std::string& folder,
+                                         const std::string& pattern) override;
   int OpenRead(const std::string& path) override;
   std::int64_t FileSize(int handle) override;
   std::int64_t ReadAt(int handle, std::int64_t offset, void* buffer,

@@ -1,6 +1,7 @@
 // Windows paths on host folders: letter case, enumeration, path forms.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
@@ -137,6 +138,40 @@ TEST_F(HeadlessPathsTest, ListsFoldersSortedWithoutRegardToCase) {
   EXPECT_FALSE(entries[0].IsFolder);
   EXPECT_TRUE(Os().ListFolder("C:\\S\\b.cmx", "*").empty());
   EXPECT_TRUE(Os().ListFolder("C:\\Missing", "*").empty());
+}
+
+TEST_F(HeadlessPathsTest, ListsFileNamesOfFilesAndLinksToFilesOnly) {
+  HostFile("S/b.CMX", "12");
+  HostFile("S/A.cmx", "1");
+  HostFile("S/c.skn");
+  HostFolder("S/Zed.cmx");
+  const auto s = root_ / "C" / "S";
+  std::filesystem::create_symlink(s / "A.cmx", s / "link.cmx");
+  std::filesystem::create_symlink(s / "Zed.cmx", s / "folderlink.cmx");
+  std::filesystem::create_symlink(s / "gone.cmx", s / "dangling.cmx");
+  ASSERT_EQ(::mkfifo((s / "pipe.cmx").c_str(), 0600), 0);
+  struct {
+    const char* pattern;
+    const char* names;
+  } cases[] = {
+      {"*.cmx", "A.cmx b.CMX link.cmx"},
+      {"*", "A.cmx b.CMX c.skn link.cmx"},
+      {"?.CMX", "A.cmx b.CMX"},
+      {"*.bmp", ""},
+  };
+  for (const auto& c : cases) {
+    std::string names, listed;
+    for (const std::string& name : Os().ListFileNames("c:\\s\\", c.pattern)) {
+      names += (names.empty() ? "" : " ") + name;
+    }
+    for (const DirEntry& e : Os().ListFolder("C:\\S", c.pattern)) {
+      if (!e.IsFolder) listed += (listed.empty() ? "" : " ") + e.Name;
+    }
+    EXPECT_EQ(names, c.names) << c.pattern;
+    EXPECT_EQ(names, listed) << c.pattern;
+  }
+  EXPECT_TRUE(Os().ListFileNames("C:\\S\\b.cmx", "*").empty());
+  EXPECT_TRUE(Os().ListFileNames("C:\\Missing", "*").empty());
 }
 
 /// Names of a listing, blank-separated, folders marked with a trailing "\\".
