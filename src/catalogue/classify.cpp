@@ -33,9 +33,13 @@ const std::string& BaseOf(const ScanItem& item) {
   return IsMember(item) ? item.Archive : item.Folder;
 }
 
-/// The Location of the item's entry.
-std::string EntryLocation(const Program& p, const ScanItem& item) {
-  return item.Location.empty() ? LocationOf(p, BaseOf(item)) : item.Location;
+/// Sets the Location of the item's entry.
+void SetLocation(const Program& p, const ScanItem& item, std::string& location) {
+  if (item.Location.empty()) {
+    location = LocationOf(p, BaseOf(item));
+  } else {
+    location = item.Location;
+  }
 }
 
 /// Counts a new entry. The counters are shown at once for a loose file, whose
@@ -70,8 +74,12 @@ std::string MemberTextureName(const FormatBuffers& b, std::int8_t source) {
     ReadMemoryString(b.MeshData, pos, name);
     return name;
   }
-  ReadMemoryLine(b.MeshData, pos);
-  return ReadMemoryLine(b.MeshData, pos);
+  // The first line, the mesh's own name, is passed over without a copy.
+  const std::string_view data = b.MeshData;
+  const std::size_t end = data.find('\n');
+  if (end == std::string_view::npos) return "";
+  pos = end + 1;
+  return ReadMemoryLine(data, pos);
 }
 
 void ReadMeshMember(Program& p, const ScanItem& item, const ByteReader* archive) {
@@ -136,7 +144,7 @@ void ClassifyCmx(Program& p, const ScanItem& item) {
   } else {
     read = CmxTextReader(p, item.Folder + item.FileName);
   }
-  entry.Location = EntryLocation(p, item);
+  SetLocation(p, item, entry.Location);
   entry.Playable = verdict == NameVerdict::Playable ? 1 : 0;
   if (entry.Playable == 1) entry.SkinKey = SkinKey(name);
   if (IsMember(item)) return;
@@ -166,18 +174,30 @@ void LineEndRepair(Program& p, const ScanItem& item) {
   AppendRepairEntry(p, p.St.BackupFolder + kRepairLog, path);
 }
 
+namespace {
+
+/// The file-name part without its extension (the last four characters),
+/// upper-cased; upper is the upper-cased file-name part.
+std::string MeshNameOf(const std::string& fileName, std::string_view upper) {
+  if (upper.size() >= 4) return std::string(upper.substr(0, upper.size() - 4));
+  // Shorter names lose the end of their folder part instead.
+  const std::string_view stem = std::string_view(fileName).substr(
+      0, fileName.size() - std::min<std::size_t>(4, fileName.size()));
+  return UpperAnsi(FileNamePart(stem));
+}
+
+}  // namespace
+
 void ClassifySkn(Program& p, const ScanItem& item, const ByteReader* archive) {
-  const NameVerdict verdict = MeshNaming(UpperCopy(FileNamePart(item.FileName)).View());
+  const UpperCopy upper(FileNamePart(item.FileName));
+  const NameVerdict verdict = MeshNaming(upper.View());
   if (verdict == NameVerdict::Excluded) return;
   std::vector<SknEntry>& list = p.St.Catalogue.SknList;
   list.emplace_back();
   Counted(p, item);
   SknEntry& entry = list.back();
   entry.FileName = item.FileName;
-  const std::string_view stem = std::string_view(item.FileName)
-                                    .substr(0, item.FileName.size() - std::min<std::size_t>(
-                                                                         4, item.FileName.size()));
-  entry.MeshName = UpperAnsi(FileNamePart(stem));
+  entry.MeshName = MeshNameOf(item.FileName, upper.View());
   entry.Playable = verdict == NameVerdict::Playable ? 1 : 0;
   entry.Source = item.Source;
   if (IsMember(item)) {
@@ -188,7 +208,7 @@ void ClassifySkn(Program& p, const ScanItem& item, const ByteReader* archive) {
   } else {
     entry.TextureName = LooseTextureName(p, item.Folder + item.FileName);
   }
-  entry.Location = EntryLocation(p, item);
+  SetLocation(p, item, entry.Location);
 }
 
 void ClassifyBmp(Program& p, const ScanItem& item) {
@@ -204,7 +224,7 @@ void ClassifyBmp(Program& p, const ScanItem& item) {
     entry.FarOffset = item.MemberOffset;
     entry.FarSize = item.MemberSize;
   }
-  entry.Location = EntryLocation(p, item);
+  SetLocation(p, item, entry.Location);
 }
 
 }  // namespace pelagrim

@@ -26,12 +26,15 @@ constexpr Dispatch kDispatch[] = {
     {"bmp", MemberKind::Texture, SourceFarText},
 };
 
+/// By the extension of the file-name part: what follows its last dot.
 const Dispatch* DispatchOf(std::string_view memberName) {
-  const std::string_view name = FileNamePart(memberName);
-  const std::size_t dot = name.rfind('.');
-  if (dot == std::string_view::npos) return nullptr;
+  // The last dot or backslash, looked for from the end, where the dot of
+  // every skin file stands a few characters away.
+  const std::size_t mark = memberName.find_last_of(".\\");
+  if (mark == std::string_view::npos || memberName[mark] != '.') return nullptr;
+  const std::string_view extension = memberName.substr(mark + 1);
   for (const Dispatch& d : kDispatch) {
-    if (LowerEquals(name.substr(dot + 1), d.Extension)) return &d;
+    if (LowerEquals(extension, d.Extension)) return &d;
   }
   return nullptr;
 }

@@ -117,9 +117,12 @@ NameVerdict TextureNaming(std::string_view name) {
 }
 
 bool MemberNameFilter(std::string_view memberName) {
-  const std::string_view folder = FolderPart(memberName);
+  // Every member passes here: its name is split once.
+  const std::size_t slash = LastBackslash(memberName);
+  const bool inFolder = slash != std::string_view::npos;
+  const std::string_view folder = inFolder ? memberName.substr(0, slash + 1) : std::string_view();
   if (LowerEquals(folder, "accessories\\") || LowerEquals(folder, "animations\\")) return false;
-  const std::string_view file = FileNamePart(memberName);
+  const std::string_view file = inFolder ? memberName.substr(slash + 1) : memberName;
   if (At(file, 4) == '-') return false;
   const std::string_view start = file.substr(0, 2);
   return !LowerEquals(start, "ac") && !LowerEquals(start, "ad") && !LowerEquals(start, "ki");
