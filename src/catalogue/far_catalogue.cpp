@@ -13,7 +13,7 @@ namespace {
 enum class MemberKind { Description, Mesh, Texture };
 
 struct Dispatch {
-  const char* Extension;
+  std::string_view Extension;
   MemberKind Kind;
   std::int8_t Source;
 };
@@ -28,11 +28,15 @@ constexpr Dispatch kDispatch[] = {
 
 /// By the extension of the file-name part: what follows its last dot.
 const Dispatch* DispatchOf(std::string_view memberName) {
-  // The last dot or backslash, looked for from the end, where the dot of
-  // every skin file stands a few characters away.
-  const std::size_t mark = memberName.find_last_of(".\\");
-  if (mark == std::string_view::npos || memberName[mark] != '.') return nullptr;
-  const std::string_view extension = memberName.substr(mark + 1);
+  // Looked for from the end, where the dot of every skin file stands a few
+  // characters away; a backslash first means the file-name part has no dot.
+  std::size_t at = memberName.size();
+  while (at > 0 && memberName[at - 1] != '.') {
+    if (memberName[at - 1] == '\\') return nullptr;
+    --at;
+  }
+  if (at == 0) return nullptr;
+  const std::string_view extension = memberName.substr(at);
   for (const Dispatch& d : kDispatch) {
     if (LowerEquals(extension, d.Extension)) return &d;
   }

@@ -25,9 +25,8 @@ class DirectoryCursor {
     return true;
   }
 
- private:
   /// The next count bytes, read into the window when they are not there yet;
-  /// null when they do not lie inside the archive.
+  /// null when they do not lie inside the archive. Valid until the next call.
   const char* Next(std::int64_t count) {
     if (!RangeInside(in_.Size, pos_, count)) return nullptr;
     if (pos_ < windowStart_ ||
@@ -41,6 +40,7 @@ class DirectoryCursor {
     return bytes;
   }
 
+ private:
   static constexpr std::int64_t kWindow = 64 * 1024;
   const ByteReader& in_;
   std::int64_t pos_;
@@ -48,11 +48,14 @@ class DirectoryCursor {
   std::int64_t windowStart_ = 0;
 };
 
+/// An entry: size, size again, offset and name length, then the name.
 bool ReadEntry(DirectoryCursor& cursor, FarMember& member) {
-  std::int32_t secondSize = 0, nameLength = 0;
-  return cursor.TakeInt32(member.Size) && cursor.TakeInt32(secondSize) &&
-         cursor.TakeInt32(member.Offset) && cursor.TakeInt32(nameLength) && nameLength >= 0 &&
-         cursor.Take(nameLength, member.Name);
+  const char* fixed = cursor.Next(16);
+  if (fixed == nullptr) return false;
+  member.Size = LittleInt32(fixed);
+  member.Offset = LittleInt32(fixed + 8);
+  const std::int32_t nameLength = LittleInt32(fixed + 12);
+  return nameLength >= 0 && cursor.Take(nameLength, member.Name);
 }
 
 }  // namespace

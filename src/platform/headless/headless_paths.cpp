@@ -166,9 +166,10 @@ std::vector<DirEntry> HeadlessPlatform::ListFolder(const std::string& folder,
   std::string host;
   if (!Absolute(folder, p) || Locate(p, host) != HostKind::Folder) return entries;
   FolderStats stats(host);
+  const ListingMatcher matches(pattern);
   for (const HostName& listed : cache_.Names(host)) {
     const std::string& name = listed.Name;
-    if (!ListingMatch(pattern, name)) continue;
+    if (!matches(name)) continue;
     struct stat st {};
     if (!stats.Of(name, st)) continue;  // gone since it was listed
     const HostKind kind = HostKindOfMode(st.st_mode);
@@ -190,8 +191,9 @@ std::vector<std::string> HeadlessPlatform::ListFileNames(const std::string& fold
   std::string host;
   if (!Absolute(folder, p) || Locate(p, host) != HostKind::Folder) return names;
   FolderStats stats(host);
+  const ListingMatcher matches(pattern);
   for (const HostName& listed : cache_.Names(host)) {
-    if (!ListingMatch(pattern, listed.Name)) continue;
+    if (!matches(listed.Name)) continue;
     HostKind kind = listed.Kind;
     // The listing tells files from folders; only links and entries of file
     // systems that do not say are looked at, so that a link to a file counts

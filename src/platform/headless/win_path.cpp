@@ -81,14 +81,30 @@ bool WildcardMatch(std::string_view pattern, std::string_view text) {
 }
 
 bool ListingMatch(std::string_view pattern, std::string_view name) {
-  if (pattern == "*.*") return true;
+  return ListingMatcher(pattern)(name);
+}
+
+ListingMatcher::ListingMatcher(std::string_view pattern) : pattern_(pattern) {
   // "*" and a plain ending ("*.cmx", as the scan asks) is a match of the ending.
-  if (!pattern.empty() && pattern[0] == '*' && !HasWildcard(pattern.substr(1))) {
-    const std::string_view ending = pattern.substr(1);
-    return name.size() >= ending.size() &&
-           EqualNoCase(name.substr(name.size() - ending.size()), ending);
+  if (pattern == "*.*") {
+    form_ = Form::Every;
+  } else if (!pattern.empty() && pattern[0] == '*' && !HasWildcard(pattern.substr(1))) {
+    form_ = Form::Ending;
+    pattern_ = pattern.substr(1);
+  } else {
+    form_ = Form::Wildcards;
   }
-  return WildcardMatch(pattern, name);
+}
+
+bool ListingMatcher::operator()(std::string_view name) const {
+  switch (form_) {
+    case Form::Every: return true;
+    case Form::Ending:
+      return name.size() >= pattern_.size() &&
+             EqualNoCase(name.substr(name.size() - pattern_.size()), pattern_);
+    case Form::Wildcards: break;
+  }
+  return WildcardMatch(pattern_, name);
 }
 
 bool HasWildcard(std::string_view text) {

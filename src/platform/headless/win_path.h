@@ -35,6 +35,19 @@ bool WildcardMatch(std::string_view pattern, std::string_view text);
 /// every name, as it does on Windows.
 bool ListingMatch(std::string_view pattern, std::string_view name);
 
+/// ListingMatch with the pattern's form worked out once, for a whole listing.
+/// The pattern must outlive the matcher.
+class ListingMatcher {
+ public:
+  explicit ListingMatcher(std::string_view pattern);
+  bool operator()(std::string_view name) const;
+
+ private:
+  enum class Form { Every, Ending, Wildcards };
+  std::string_view pattern_;
+  Form form_;
+};
+
 bool HasWildcard(std::string_view text);
 
 /// False for names Windows cannot hold (\ / : * ? " < > | and control codes),
