@@ -42,6 +42,19 @@ void SetLocation(const Program& p, const ScanItem& item, std::string& location) 
   }
 }
 
+/// A new entry at the end of list. The lists grow four-fold instead of
+/// two-fold: growing moves every entry into memory touched for the first
+/// time, and a large catalogue would otherwise be moved and touched about
+/// twice over; the part not yet used costs address space only.
+template <typename Entry>
+Entry& NewEntry(std::vector<Entry>& list) {
+  constexpr std::size_t kFirstCapacity = 64;
+  if (list.size() == list.capacity()) {
+    list.reserve(std::max(kFirstCapacity, list.capacity() * 4));
+  }
+  return list.emplace_back();
+}
+
 /// Counts a new entry. The counters are shown at once for a loose file, whose
 /// reading may bring up a message; the archive cataloguer shows them once
 /// its members are done, as nothing is drawn in between.
@@ -132,9 +145,8 @@ void ClassifyCmx(Program& p, const ScanItem& item) {
   const NameVerdict verdict = DescriptionNaming(name);
   if (verdict == NameVerdict::Excluded) return;
   std::vector<CmxEntry>& list = p.St.Catalogue.CmxList;
-  list.emplace_back();
+  CmxEntry& entry = NewEntry(list);
   Counted(p, item);
-  CmxEntry& entry = list.back();
   entry.FileName = item.FileName;
   entry.Source = item.Source;
   bool read = false;
@@ -193,9 +205,8 @@ void ClassifySkn(Program& p, const ScanItem& item, const ByteReader* archive) {
   const NameVerdict verdict = MeshNaming(upper.View());
   if (verdict == NameVerdict::Excluded) return;
   std::vector<SknEntry>& list = p.St.Catalogue.SknList;
-  list.emplace_back();
+  SknEntry& entry = NewEntry(list);
   Counted(p, item);
-  SknEntry& entry = list.back();
   entry.FileName = item.FileName;
   entry.MeshName = MeshNameOf(item.FileName, upper.View());
   entry.Playable = verdict == NameVerdict::Playable ? 1 : 0;
@@ -214,9 +225,8 @@ void ClassifySkn(Program& p, const ScanItem& item, const ByteReader* archive) {
 void ClassifyBmp(Program& p, const ScanItem& item) {
   const NameVerdict verdict = TextureNaming(UpperCopy(FileNamePart(item.FileName)).View());
   std::vector<BmpEntry>& list = p.St.Catalogue.BmpList;
-  list.emplace_back();
+  BmpEntry& entry = NewEntry(list);
   Counted(p, item);
-  BmpEntry& entry = list.back();
   entry.Playable = verdict == NameVerdict::Playable ? 1 : 0;
   entry.FileName = item.FileName;
   entry.Source = item.Source;
