@@ -24,7 +24,7 @@
 namespace pelagrim {
 
 HeadlessPlatform::~HeadlessPlatform() {
-  for (const auto& [handle, fd] : handles_) ::close(fd);
+  for (const auto& [handle, file] : handles_) ::close(file.Fd);
 }
 
 void HeadlessPlatform::AddFault(FileOp op, const std::string& pattern, bool once) {
@@ -82,9 +82,9 @@ std::string HostParent(const std::string& host) { return host.substr(0, host.rfi
 bool HeadlessPlatform::OpenByProgram(const std::string& host) const {
   struct stat file {};
   if (::stat(host.c_str(), &file) != 0) return false;
-  for (const auto& [handle, fd] : handles_) {
+  for (const auto& [handle, held] : handles_) {
     struct stat open {};
-    if (::fstat(fd, &open) == 0 && open.st_dev == file.st_dev && open.st_ino == file.st_ino) {
+    if (::fstat(held.Fd, &open) == 0 && open.st_dev == file.st_dev && open.st_ino == file.st_ino) {
       return true;
     }
   }
@@ -102,12 +102,16 @@ namespace {
 constexpr int kNoSuchName = -1;  // nothing spelled so: look for other spellings
 constexpr int kNoFile = -2;      // there, but not a file that can be read
 
-/// Opens a host file for reading. A FIFO or device is not waited for.
-int OpenHostFile(const std::string& host) {
+/// Opens a host file for reading, and tells its size. A FIFO or device is
+/// not waited for.
+int OpenHostFile(const std::string& host, std::int64_t& size) {
   const int fd = ::open(host.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? kNoSuchName : kNoFile;
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) return fd;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    size = static_cast<std::int64_t>(st.st_size);
+    return fd;
+  }
   ::close(fd);
   return kNoFile;
 }
@@ -119,29 +123,32 @@ int HeadlessPlatform::OpenRead(const std::string& path) {
   if (!Absolute(path, p) || p.IsRoot()) return 0;
   // A name spelled as on the host is opened at once; others are looked up.
   int fd = kNoSuchName;
+  std::int64_t size = 0;
   bool remembered = false;
   const std::string folder = ParentHost(p, remembered);
   if (!folder.empty() && ValidWinName(p.Parts.back())) {
-    fd = OpenHostFile(folder + '/' + p.Parts.back());
+    fd = OpenHostFile(folder + '/' + p.Parts.back(), size);
   }
   if (fd == kNoSuchName) {
     std::string host;
     if (Locate(p, host) != HostKind::File) return 0;
-    fd = OpenHostFile(host);
+    fd = OpenHostFile(host, size);
   }
   if (fd < 0) return 0;
   if (Faulted(FileOp::Open, p)) {
     ::close(fd);
     return 0;
   }
-  handles_[nextHandle_] = fd;
+  handles_[nextHandle_] = OpenFile{fd, size, writes_};
   return nextHandle_++;
 }
 
 std::int64_t HeadlessPlatform::FileSize(int handle) {
   const auto it = handles_.find(handle);
+  if (it == handles_.end()) return 0;
+  if (it->second.Writes == writes_) return it->second.Size;
   struct stat st {};
-  if (it == handles_.end() || ::fstat(it->second, &st) != 0) return 0;
+  if (::fstat(it->second.Fd, &st) != 0) return 0;
   return static_cast<std::int64_t>(st.st_size);
 }
 
@@ -152,7 +159,7 @@ std::int64_t HeadlessPlatform::ReadAt(int handle, std::int64_t offset, void* buf
   auto* bytes = static_cast<char*>(buffer);
   std::int64_t done = 0;
   while (done < count) {
-    const ssize_t got = ::pread(it->second, bytes + done, static_cast<size_t>(count - done),
+    const ssize_t got = ::pread(it->second.Fd, bytes + done, static_cast<size_t>(count - done),
                                 static_cast<off_t>(offset + done));
     if (got <= 0) break;
     done += got;
@@ -163,7 +170,7 @@ std::int64_t HeadlessPlatform::ReadAt(int handle, std::int64_t offset, void* buf
 void HeadlessPlatform::Close(int handle) {
   const auto it = handles_.find(handle);
   if (it == handles_.end()) return;
-  ::close(it->second);
+  ::close(it->second.Fd);
   handles_.erase(it);
 }
 
@@ -180,6 +187,7 @@ FileResult HeadlessPlatform::WriteFile(const std::string& path, const std::strin
   const bool writeFails = Faulted(FileOp::Write, p);
   const std::string written = writeFails ? bytes.substr(0, bytes.size() / 2) : bytes;
   const bool wrote = HostWrite(target.Host, written, append);
+  ++writes_;
   cache_.Changed(HostParent(target.Host));
   if (!wrote) return FileResult::Failed;
   LogChange(append ? "append" : "create", p);
@@ -216,6 +224,7 @@ FileResult HeadlessPlatform::FileCopy(const std::string& from, const std::string
   }
   if (Faulted(FileOp::Copy, dest, &source)) return FileResult::AccessDenied;
   const bool copied = HostCopy(sourceHost, target.Host);
+  ++writes_;
   cache_.Changed(HostParent(target.Host));
   if (!copied) return FileResult::Failed;
   // The copy takes the source's attributes, read-only included.
@@ -237,6 +246,7 @@ FileResult HeadlessPlatform::FileDelete(const std::string& path) {
   if (OpenByProgram(host)) return FileResult::InUse;
   if (Faulted(FileOp::Delete, p)) return FileResult::InUse;
   const bool deleted = HostDelete(host);
+  ++writes_;
   cache_.Changed(HostParent(host));
   if (!deleted) return FileResult::Failed;
   LogChange("delete", p);

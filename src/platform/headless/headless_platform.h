@@ -271,7 +271,15 @@ class HeadlessPlatform : public Platform {
   std::int64_t failAt_ = -1;
   FileChange failed_;
   std::vector<FileChange> changes_;
-  std::map<int, int> handles_;  // handle -> host file descriptor
+  /// A file the program holds open, with its size when it was opened; the
+  /// size stands while the program has written, copied or deleted nothing.
+  struct OpenFile {
+    int Fd = -1;
+    std::int64_t Size = 0;
+    std::uint64_t Writes = 0;
+  };
+  std::map<int, OpenFile> handles_;
+  std::uint64_t writes_ = 0;  // files written, copied over or deleted so far
   int nextHandle_ = 1;
 
   std::map<int, HeadlessWindow> windows_;

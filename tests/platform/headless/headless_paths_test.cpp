@@ -241,6 +241,9 @@ TEST_F(HeadlessPathsTest, ReadsAtOffsetsThroughHandles) {
   EXPECT_EQ(Os().ReadAt(h, 7, buffer, 8), 3);
   EXPECT_EQ(std::string(buffer, 3), "789");
   EXPECT_EQ(Os().ReadAt(h, 12, buffer, 8), 0);
+  // The program's own changes to a file it holds open show in its size.
+  ASSERT_EQ(Os().AppendToFile("C:\\f.far", "ab"), FileResult::Ok);
+  EXPECT_EQ(Os().FileSize(h), 12);
   Os().Close(h);
   EXPECT_EQ(Os().ReadAt(h, 0, buffer, 1), 0);
   EXPECT_EQ(Os().OpenRead("C:\\"), 0);  // a folder cannot be opened
