@@ -60,8 +60,11 @@ bool ReadEntry(DirectoryCursor& cursor, FarMember& member) {
 
 }  // namespace
 
-ReadStatus WalkFarDirectory(const ByteReader& archive,
-                            const std::function<void(const FarMember&)>& onMember) {
+namespace {
+
+/// The directory walk, handing every entry to onMember as it is read.
+template <typename OnMember>
+ReadStatus Walk(const ByteReader& archive, const OnMember& onMember) {
   std::string header;
   if (!ReadRange(archive, 12, 4, header)) return ReadStatus::Damaged;
   DirectoryCursor cursor(archive, LittleInt32(header.data()));
@@ -76,13 +79,20 @@ ReadStatus WalkFarDirectory(const ByteReader& archive,
   return ReadStatus::Ok;
 }
 
+}  // namespace
+
+ReadStatus WalkFarDirectory(const ByteReader& archive,
+                            const std::function<void(const FarMember&)>& onMember) {
+  return Walk(archive, onMember);
+}
+
 ReadStatus ReadFarDirectory(
     Program& p, const std::string& archivePath,
     const std::function<void(const FarMember&, const ByteReader& archive)>& onMember) {
   OpenedFile file(p.Os, archivePath);
   if (!file.IsOpen()) return ReadStatus::CannotOpen;
   const ByteReader archive = file.Bytes();
-  return WalkFarDirectory(archive, [&](const FarMember& m) { onMember(m, archive); });
+  return Walk(archive, [&](const FarMember& m) { onMember(m, archive); });
 }
 
 ReadStatus ReadFarMember(const ByteReader& archive, std::int32_t offset, std::int32_t size,

@@ -104,6 +104,12 @@ ReadStatus LoadMeshBytes(Program& p, const ByteReader& archive, std::int32_t off
   // into again rather than given back and taken anew for each.
   constexpr std::size_t kKeptCapacity = 64 * 1024;
   if (b.MeshData.capacity() > kKeptCapacity) ReleaseMeshData(b);
+  // Taken at its kept size at once: grown by doubling from one member's size
+  // it could pass that size and be given back again and again.
+  if (size >= 0 && static_cast<std::size_t>(size) <= kKeptCapacity &&
+      b.MeshData.capacity() < static_cast<std::size_t>(size)) {
+    b.MeshData.reserve(kKeptCapacity);
+  }
   b.MeshDataPresent = false;
   b.MeshReadPosition = 0;
   const ReadStatus status = ReadFarMember(archive, offset, size, b.MeshData);
