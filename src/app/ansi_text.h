@@ -82,10 +82,14 @@ inline bool LowerEquals(std::string_view text, std::string_view lower) {
 
 /// Where the last backslash of path is; npos when there is none.
 inline std::size_t LastBackslash(std::string_view path) {
-  for (std::size_t i = path.size(); i > 0; --i) {
-    if (path[i - 1] == '\\') return i - 1;
+  // Searched forward a backslash at a time: names hold few, and each forward
+  // search is a fast block search where a backward loop goes byte by byte.
+  std::size_t last = std::string_view::npos;
+  for (std::size_t at = path.find('\\'); at != std::string_view::npos;
+       at = path.find('\\', at + 1)) {
+    last = at;
   }
-  return std::string_view::npos;
+  return last;
 }
 /// The part after the last backslash (the whole text when there is none).
 inline std::string_view FileNamePart(std::string_view path) {

@@ -35,10 +35,12 @@ const Dispatch* DispatchOf(std::string_view memberName) {
     if (memberName[at - 1] == '\\') return nullptr;
     --at;
   }
-  if (at == 0) return nullptr;
-  const std::string_view extension = memberName.substr(at);
+  if (at == 0 || memberName.size() - at != 3) return nullptr;
+  const char lower[3] = {LowerAnsi(memberName[at]), LowerAnsi(memberName[at + 1]),
+                         LowerAnsi(memberName[at + 2])};
+  const std::string_view extension(lower, 3);
   for (const Dispatch& d : kDispatch) {
-    if (LowerEquals(extension, d.Extension)) return &d;
+    if (extension == d.Extension) return &d;
   }
   return nullptr;
 }
