@@ -41,6 +41,9 @@ void AddComponents(std::string_view rest, WinPath& out) {
 bool ParseWinPath(std::string_view path, const WinPath& cwd, WinPath& out) {
   out = WinPath{};
   if (path.empty()) return false;
+  // Room for the usual depth at once: every file the program opens is parsed.
+  constexpr std::size_t kUsualDepth = 8;
+  out.Parts.reserve(kUsualDepth);
   if (path.size() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1])) return false;  // UNC
   if (path.size() >= 2 && path[1] == ':') {
     const char drive = UpperAnsi(path[0]);
