@@ -41,11 +41,12 @@ class OpenArchives {
   ~OpenArchives() {
     for (const auto& [path, handle] : handles_) os_.Close(handle);
   }
-  /// The open archive, or 0 when it cannot be opened (tried again next time).
-  int Handle(const std::string& path) {
-    if (const auto it = handles_.find(path); it != handles_.end()) return it->second;
-    const int handle = os_.OpenRead(path);
-    if (handle != 0) handles_.emplace(path, handle);
+  /// The open archive at Location location, or 0 when it cannot be opened
+  /// (tried again next time).
+  int Handle(const std::string& gameFolder, const std::string& location) {
+    if (const auto it = handles_.find(location); it != handles_.end()) return it->second;
+    const int handle = os_.OpenRead(gameFolder + location);
+    if (handle != 0) handles_.emplace(location, handle);
     return handle;
   }
 
@@ -61,7 +62,7 @@ bool ReadTextureHeader(Program& p, OpenArchives& archives, const BmpEntry& e,
                        std::string& header) {
   const bool loose = e.Source == SourceFolder;
   const int file = loose ? p.Os.OpenRead(p.St.GameFolder + e.Location + e.FileName)
-                         : archives.Handle(p.St.GameFolder + e.Location);
+                         : archives.Handle(p.St.GameFolder, e.Location);
   if (file == 0) return false;
   std::int64_t want = static_cast<std::int64_t>(TextureHeaderSize);
   if (!loose) want = e.FarOffset < 0 ? 0 : std::clamp<std::int64_t>(e.FarSize, 0, want);
@@ -75,10 +76,9 @@ bool ReadTextureHeader(Program& p, OpenArchives& archives, const BmpEntry& e,
 
 /// Loose textures and members of archives other than the game's own pack
 /// and texture archives.
-bool Examined(const BmpEntry& e) {
+bool Examined(const BmpEntry& e, ArchiveFilter& gameArchives) {
   if (e.Source == SourceFolder) return true;
-  return e.Source == SourceFarText &&
-         !ArchiveNameContains(e.Location, {"EXPANSIONPACK", "TEXTURE"});
+  return e.Source == SourceFarText && !gameArchives.Contains(e.Location);
 }
 
 void AddReasonRows(Program& p, const std::vector<std::string>& reasons) {
@@ -111,8 +111,9 @@ void BadBmpCheck(Program& p) {
   CheckState& c = p.St.Check;
   std::string header;
   OpenArchives archives(p.Os);
+  ArchiveFilter gameArchives({"EXPANSIONPACK", "TEXTURE"});
   VisitTextures(p, [&](BmpEntry& e) {
-    if (!Examined(e) || !ReadTextureHeader(p, archives, e, header)) return;
+    if (!Examined(e, gameArchives) || !ReadTextureHeader(p, archives, e, header)) return;
     const std::vector<std::string> reasons = TextureReasons(header);
     if (reasons.empty()) return;
     ++c.BmpProblemCount;
