@@ -73,6 +73,30 @@ std::vector<std::string> HostNames(const std::string& dir) {
   return names;
 }
 
+namespace {
+
+/// Compares the upper-cased names: below, at or above 0.
+int CompareNoCase(std::string_view a, std::string_view b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto ua = static_cast<unsigned char>(UpperAnsi(a[i]));
+    const auto ub = static_cast<unsigned char>(UpperAnsi(b[i]));
+    if (ua != ub) return ua < ub ? -1 : 1;
+  }
+  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+}  // namespace
+
+bool HostNameBefore(std::string_view a, std::string_view b) {
+  const int byKey = CompareNoCase(a, b);
+  return byKey != 0 ? byKey < 0 : a < b;
+}
+
+bool HostNameBeforeNoCase(std::string_view a, std::string_view b) {
+  return CompareNoCase(a, b) < 0;
+}
+
 bool HostReadAll(const std::string& host, std::string& bytes) {
   std::ifstream in(host, std::ios::binary);
   if (!in) return false;

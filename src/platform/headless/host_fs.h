@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pelagrim {
@@ -23,6 +24,11 @@ bool HostSameFile(const std::string& a, const std::string& b);
 /// Names in a host folder that Windows could hold, sorted without regard to
 /// letter case (names equal but for case in byte order).
 std::vector<std::string> HostNames(const std::string& dir);
+/// The order of HostNames: true when a comes before b.
+bool HostNameBefore(std::string_view a, std::string_view b);
+/// The order of HostNames without regard to case alone: names equal but for
+/// case are neither before the other.
+bool HostNameBeforeNoCase(std::string_view a, std::string_view b);
 
 bool HostReadAll(const std::string& host, std::string& bytes);
 /// Writes bytes, replacing the content or appending; creates the file.
