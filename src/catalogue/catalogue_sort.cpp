@@ -85,15 +85,6 @@ void SortByFileName(std::vector<Entry>& list) {
   Permute(list, order);
 }
 
-/// Copies the entries in list order and lets the old ones go, so that the
-/// texts of neighbouring entries lie side by side in memory instead of where
-/// the scan happened to make them: every later pass over a list (views,
-/// searches, checks, saved lists) then reads memory in order.
-template <typename Entry>
-void Compact(std::vector<Entry>& list) {
-  std::vector<Entry> copy(list.begin(), list.end());
-  list.swap(copy);
-}
 
 }  // namespace
 
@@ -109,9 +100,18 @@ void SortCatalogue(Program& p) {
   SortByFileName(c.CmxList);
   SortByFileName(c.SknList);
   SortByFileName(c.BmpList);
-  Compact(c.CmxList);
-  Compact(c.SknList);
-  Compact(c.BmpList);
+  // The entries are copied in list order and the old ones let go, so that
+  // the texts of neighbouring entries lie side by side in memory instead of
+  // where the scan happened to make them: every later pass over a list
+  // (views, searches, checks, saved lists) then reads memory in order. All
+  // three lists are copied before any old entry is let go, or the copies of
+  // one list would fill the holes the old entries of another left.
+  std::vector<CmxEntry> cmx(c.CmxList.begin(), c.CmxList.end());
+  std::vector<SknEntry> skn(c.SknList.begin(), c.SknList.end());
+  std::vector<BmpEntry> bmp(c.BmpList.begin(), c.BmpList.end());
+  c.CmxList.swap(cmx);
+  c.SknList.swap(skn);
+  c.BmpList.swap(bmp);
 }
 
 }  // namespace pelagrim

@@ -79,8 +79,8 @@ RemoveOutcome RemoveFile(Program& p, const std::string& source, const std::strin
 
 int FindRow(Program& p, int view, const std::string& name, const std::string& location) {
   const int rows = p.Os.RowCount(view);
-  for (int i = 0; i < rows; ++i) {
-    const ListRow row = p.Os.Row(view, i);
+  ListRow row;
+  for (int i = 0; i < rows && p.Os.ReadRow(view, i, row); ++i) {
     if (row.Column1 == name && row.Column2 == location) return i;
   }
   return -1;

@@ -1,58 +1,68 @@
 #include "catalogue/row_finder.h"
 
 #include <functional>
-#include <string_view>
+
+#include "catalogue/removal.h"
 
 namespace pelagrim {
 
 namespace {
 
-constexpr int kEmpty = -1;
-constexpr int kMarked = -2;
-
-std::size_t HashOf(std::string_view name, std::string_view location) {
-  const std::size_t a = std::hash<std::string_view>{}(name);
-  const std::size_t b = std::hash<std::string_view>{}(location);
-  return a ^ (b + 0x9e3779b97f4a7c15ULL + (a << 6) + (a >> 2));
-}
+std::uint64_t NameHash(std::string_view name) { return std::hash<std::string_view>{}(name); }
 
 }  // namespace
 
-// The index holds hashes only, so building it costs no text of its own per
-// row; a look-up reads the rows of its hash back to compare their texts.
-RowFinder::ViewIndex& RowFinder::IndexOf(Program& p, int view) {
+void RowFinder::Expect(std::string_view name, std::string_view location) {
+  if (ExpectedIndex(name, location) >= 0) return;
+  // Views walked before are not walked again for texts expected later.
+  views_.clear();
+  expected_.push_back({std::string(name), std::string(location)});
+  byName_.emplace(NameHash(name), static_cast<int>(expected_.size() - 1));
+}
+
+int RowFinder::ExpectedIndex(std::string_view name, std::string_view location) const {
+  const auto [first, last] = byName_.equal_range(NameHash(name));
+  for (auto it = first; it != last; ++it) {
+    const Expected& e = expected_[static_cast<std::size_t>(it->second)];
+    if (e.Name == name && e.Location == location) return it->second;
+  }
+  return -1;
+}
+
+// One pass in view order: the rows of a view lie one after another, and the
+// expected texts are few, so the walk reads each row once and keeps nothing
+// of rows no one asks for.
+RowFinder::ViewRows& RowFinder::RowsOf(Program& p, int view) {
   const auto found = views_.find(view);
   if (found != views_.end()) return found->second;
-  ViewIndex& index = views_[view];
-  const int rows = p.Os.RowCount(view);
-  std::size_t size = 16;
-  while (size < 2 * static_cast<std::size_t>(rows > 0 ? rows : 0)) size *= 2;
-  index.Slots.assign(size, Slot{});
-  index.Mask = size - 1;
-  for (int i = 0; i < rows; ++i) {
-    const ListRow row = p.Os.Row(view, i);
-    const std::size_t hash = HashOf(row.Column1, row.Column2);
-    std::size_t at = hash & index.Mask;
-    while (index.Slots[at].Row != kEmpty) at = (at + 1) & index.Mask;
-    index.Slots[at] = Slot{hash, i};
+  ViewRows& rows = views_[view];
+  rows.resize(expected_.size());
+  if (expected_.empty()) return rows;
+  const int count = p.Os.RowCount(view);
+  for (int i = 0; i < count && p.Os.ReadRow(view, i, row_); ++i) {
+    const int e = ExpectedIndex(row_.Column1, row_.Column2);
+    if (e >= 0) rows[static_cast<std::size_t>(e)].push_back(i);
   }
-  return index;
+  return rows;
 }
 
 int RowFinder::Find(Program& p, int view, const std::string& name, const std::string& location) {
-  ViewIndex& index = IndexOf(p, view);
-  const std::size_t hash = HashOf(name, location);
-  for (std::size_t at = hash & index.Mask; index.Slots[at].Row != kEmpty;
-       at = (at + 1) & index.Mask) {
-    Slot& slot = index.Slots[at];
-    if (slot.Hash != hash || slot.Row == kMarked) continue;
-    const ListRow row = p.Os.Row(view, slot.Row);
-    if (row.Column1 == name && row.Column2 == location) return slot.Row;
-    // A row of this name and location that no longer matches was marked
-    // since: it is passed over from now on.
-    if (HashOf(row.Column1, row.Column2) != hash) slot.Row = kMarked;
+  const int e = ExpectedIndex(name, location);
+  if (e < 0) return FindRow(p, view, name, location);
+  std::vector<int>& candidates = RowsOf(p, view)[static_cast<std::size_t>(e)];
+  // A candidate that no longer shows the texts was marked since: it is
+  // passed over from now on.
+  std::size_t stale = 0;
+  int answer = -1;
+  for (; stale < candidates.size(); ++stale) {
+    const int row = candidates[stale];
+    if (p.Os.ReadRow(view, row, row_) && row_.Column1 == name && row_.Column2 == location) {
+      answer = row;
+      break;
+    }
   }
-  return -1;
+  candidates.erase(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(stale));
+  return answer;
 }
 
 }  // namespace pelagrim

@@ -1,9 +1,12 @@
 #pragma once
-// Row look-ups for marking many removed files in one go: each list view is
-// indexed once, on first use, instead of being walked for every file.
+// Row look-ups for marking many removed files in one go. The rows to be
+// found are told beforehand; each list view is then walked once, on first
+// use, for the rows of those names, instead of once for every file.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -13,25 +16,31 @@ namespace pelagrim {
 
 class RowFinder {
  public:
+  /// A file name and location that Find will be asked for.
+  void Expect(std::string_view name, std::string_view location);
+
   /// The same row FindRow gives: the first whose file name and location
-  /// equal the texts, or -1. Rows changed since the view was indexed (marked
+  /// equal the texts, or -1. Rows changed since the view was walked (marked
   /// as removed) no longer match; rows must not be added or moved meanwhile.
+  /// Texts not expected are looked for with FindRow.
   int Find(Program& p, int view, const std::string& name, const std::string& location);
 
  private:
-  /// A row by the hash of its file name and location.
-  struct Slot {
-    std::size_t Hash = 0;
-    int Row = -1;  // -1: an empty slot; -2: a row marked since it was indexed
+  struct Expected {
+    std::string Name;
+    std::string Location;
   };
-  /// Every row of a view in an open-addressed table: rows of one hash are
-  /// met in view order when probing from their hash.
-  struct ViewIndex {
-    std::vector<Slot> Slots;
-    std::size_t Mask = 0;
-  };
-  ViewIndex& IndexOf(Program& p, int view);
-  std::unordered_map<int, ViewIndex> views_;
+  /// Per expected texts, the rows of a view showing them, in view order.
+  using ViewRows = std::vector<std::vector<int>>;
+
+  /// The expected texts equal to name and location; -1 for none.
+  int ExpectedIndex(std::string_view name, std::string_view location) const;
+  ViewRows& RowsOf(Program& p, int view);
+
+  std::vector<Expected> expected_;
+  std::unordered_multimap<std::uint64_t, int> byName_;  // name hash -> expected_ index
+  std::unordered_map<int, ViewRows> views_;
+  ListRow row_;  // read into again and again, so that walks allocate nothing
 };
 
 }  // namespace pelagrim

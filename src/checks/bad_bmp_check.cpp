@@ -30,55 +30,72 @@ bool GameSize(std::int32_t v) {
   return v == 16 || v == 32 || v == 64 || v == 128 || v == 256 || v == 512;
 }
 
-/// The archives read so far, kept open until the check ends: the members of
-/// one archive lie scattered over the sorted list, and opening an archive
-/// once per member would cost more than reading the headers.
-class OpenArchives {
+/// The archives met so far, each judged once and, when its members are
+/// examined, kept open until the check ends: the members of one archive lie
+/// scattered over the sorted list, and opening an archive once per member
+/// would cost more than reading the headers.
+class MemberArchives {
  public:
-  explicit OpenArchives(Platform& os) : os_(os) {}
-  OpenArchives(const OpenArchives&) = delete;
-  OpenArchives& operator=(const OpenArchives&) = delete;
-  ~OpenArchives() {
-    for (const auto& [path, handle] : handles_) os_.Close(handle);
+  struct Archive {
+    bool Examined = false;  // not one of the game's own pack and texture archives
+    int Handle = 0;         // 0 until opened; tried again while it cannot be
+  };
+
+  explicit MemberArchives(Platform& os) : os_(os) {}
+  MemberArchives(const MemberArchives&) = delete;
+  MemberArchives& operator=(const MemberArchives&) = delete;
+  ~MemberArchives() {
+    for (const auto& [location, archive] : archives_) {
+      if (archive.Handle != 0) os_.Close(archive.Handle);
+    }
   }
-  /// The open archive, or 0 when it cannot be opened (tried again next time).
-  int Handle(const std::string& path) {
-    if (const auto it = handles_.find(path); it != handles_.end()) return it->second;
-    const int handle = os_.OpenRead(path);
-    if (handle != 0) handles_.emplace(path, handle);
-    return handle;
+
+  Archive& Of(const std::string& location) {
+    const auto [it, added] = archives_.try_emplace(location);
+    if (added) it->second.Examined = !ArchiveNameContains(location, {"EXPANSIONPACK", "TEXTURE"});
+    return it->second;
+  }
+
+  int Open(Archive& archive, const std::string& gameFolder, const std::string& location) {
+    if (archive.Handle == 0) archive.Handle = os_.OpenRead(gameFolder + location);
+    return archive.Handle;
   }
 
  private:
   Platform& os_;
-  std::unordered_map<std::string, int> handles_;
+  std::unordered_map<std::string, Archive> archives_;
 };
 
-/// Reads the first header bytes of a texture, loose or an archive member
-/// (never outside the member's own bytes). False when the file cannot be
-/// opened.
-bool ReadTextureHeader(Program& p, OpenArchives& archives, const BmpEntry& e,
-                       std::string& header) {
+/// Reads the first header bytes of the texture e names at offset of the
+/// open file (never outside a member's own bytes).
+void ReadTextureHeader(Program& p, int file, const BmpEntry& e, std::string& header) {
   const bool loose = e.Source == SourceFolder;
-  const int file = loose ? p.Os.OpenRead(p.St.GameFolder + e.Location + e.FileName)
-                         : archives.Handle(p.St.GameFolder + e.Location);
-  if (file == 0) return false;
   std::int64_t want = static_cast<std::int64_t>(TextureHeaderSize);
   if (!loose) want = e.FarOffset < 0 ? 0 : std::clamp<std::int64_t>(e.FarSize, 0, want);
   header.assign(TextureHeaderSize, '\0');
   const std::int64_t at = loose ? 0 : e.FarOffset;
   const std::int64_t got = want == 0 ? 0 : p.Os.ReadAt(file, at, header.data(), want);
   header.resize(static_cast<std::size_t>(std::max<std::int64_t>(got, 0)));
-  if (loose) p.Os.Close(file);
-  return true;
 }
 
-/// Loose textures and members of archives other than the game's own pack
-/// and texture archives.
-bool Examined(const BmpEntry& e) {
-  if (e.Source == SourceFolder) return true;
-  return e.Source == SourceFarText &&
-         !ArchiveNameContains(e.Location, {"EXPANSIONPACK", "TEXTURE"});
+/// Reads the header of a loose texture or of a member of an examined
+/// archive. False when the texture is not examined or cannot be opened.
+bool ExaminedHeader(Program& p, MemberArchives& archives, const BmpEntry& e,
+                    std::string& header) {
+  if (e.Source == SourceFolder) {
+    const int file = p.Os.OpenRead(p.St.GameFolder + e.Location + e.FileName);
+    if (file == 0) return false;
+    ReadTextureHeader(p, file, e, header);
+    p.Os.Close(file);
+    return true;
+  }
+  if (e.Source != SourceFarText) return false;
+  MemberArchives::Archive& archive = archives.Of(e.Location);
+  if (!archive.Examined) return false;
+  const int file = archives.Open(archive, p.St.GameFolder, e.Location);
+  if (file == 0) return false;
+  ReadTextureHeader(p, file, e, header);
+  return true;
 }
 
 void AddReasonRows(Program& p, const std::vector<std::string>& reasons) {
@@ -110,9 +127,9 @@ std::vector<std::string> TextureReasons(std::string_view header) {
 void BadBmpCheck(Program& p) {
   CheckState& c = p.St.Check;
   std::string header;
-  OpenArchives archives(p.Os);
+  MemberArchives archives(p.Os);
   VisitTextures(p, [&](BmpEntry& e) {
-    if (!Examined(e) || !ReadTextureHeader(p, archives, e, header)) return;
+    if (!ExaminedHeader(p, archives, e, header)) return;
     const std::vector<std::string> reasons = TextureReasons(header);
     if (reasons.empty()) return;
     ++c.BmpProblemCount;

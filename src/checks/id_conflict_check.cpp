@@ -37,7 +37,8 @@ void IdConflictCheck(Program& p) {
   StartCheck(p, list.size());
   c.CurrentRowKind = RowWarning;
   int runLength = 0;
-  const std::vector<std::string> names = NormalisedNames(list);
+  NeighbourNames names(list);
+  std::string key;
   // Each description is compared with the one after it only; the catalogue
   // is sorted by name, so descriptions sharing a key stand together.
   std::size_t a = 0;
@@ -48,7 +49,7 @@ void IdConflictCheck(Program& p) {
       ++a;
       continue;
     }
-    const std::string_view key = ConflictKey(names[a]);
+    key.assign(ConflictKey(names[a]));
     const std::size_t b = a + 1;
     if (b == list.size()) break;
     if (!StartsWith(names[b], key)) {

@@ -32,7 +32,7 @@ void CountVisited(Program& p) {
 template <typename Entry>
 void FindGroups(Program& p, const std::vector<Entry>& list, bool textures) {
   CheckState& c = p.St.Check;
-  const std::vector<std::string> names = NormalisedNames(list);
+  NeighbourNames names(list);
   std::size_t x = 0;
   while (x < list.size()) {
     if (!textures) CountVisited(p);

@@ -90,7 +90,12 @@ void SaveRemovalList(Program& p, RemovalList which) {
   c.RemovedCount = 0;
   c.UnableCount = 0;
 
+  // Only rows of files in folders can be marked as removed.
   RowFinder finder;
+  ListRow row;
+  for (int i = 0; i < rows && p.Os.ReadRow(CheckResultsView, i, row); ++i) {
+    if (EndsInBackslash(row.Column2)) finder.Expect(row.Column1, row.Column2);
+  }
   for (int i = 0; i < rows; ++i) {
     TakeRow(p, member, p.Os.Row(CheckResultsView, i), finder);
     st.ProgressValue += 1.0f;

@@ -17,6 +17,16 @@ bool ArchiveNameContains(std::string_view location,
   return false;
 }
 
+bool ArchiveFilter::Contains(const std::string& location) {
+  const auto known = judged_.find(location);
+  if (known != judged_.end()) return known->second;
+  const std::string name = UpperAnsi(FileNamePart(location));
+  bool contains = false;
+  for (std::string_view word : words_) contains = contains || name.find(word) != std::string::npos;
+  judged_.emplace(location, contains);
+  return contains;
+}
+
 void VisitTextures(Program& p, const std::function<void(BmpEntry&)>& visit) {
   ProgramState& st = p.St;
   StartCheck(p, st.Catalogue.BmpList.size());

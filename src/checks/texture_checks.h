@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "app/program_state.h"
@@ -24,6 +25,19 @@ std::vector<std::string> TextureReasons(std::string_view header);
 /// backslash), upper-cased, contains one of the words.
 bool ArchiveNameContains(std::string_view location,
                          std::initializer_list<std::string_view> words);
+
+/// ArchiveNameContains over the textures of a whole check: the members of a
+/// few hundred archives lie scattered over the sorted list, so each archive
+/// is judged once and then found by its Location.
+class ArchiveFilter {
+ public:
+  explicit ArchiveFilter(std::initializer_list<std::string_view> words) : words_(words) {}
+  bool Contains(const std::string& location);
+
+ private:
+  std::vector<std::string_view> words_;
+  std::unordered_map<std::string, bool> judged_;
+};
 
 /// The frame of a texture check: BmpProblemCount from 0, then every texture
 /// in list order, counted and shown on the ProgressBar and the texture

@@ -17,11 +17,10 @@ namespace {
 
 /// Playable loose textures and playable members of archives other than the
 /// game's own pack, texture and deluxe archives.
-bool Examined(const BmpEntry& e) {
+bool Examined(const BmpEntry& e, ArchiveFilter& gameArchives) {
   if (e.Playable == 0) return false;
   if (e.Source == SourceFolder) return true;
-  return e.Source == SourceFarText &&
-         !ArchiveNameContains(e.Location, {"EXPANSIONPACK", "TEXTURE", "DELUXE"});
+  return e.Source == SourceFarText && !gameArchives.Contains(e.Location);
 }
 
 /// Every skin key of the catalogued descriptions, moved away or not.
@@ -40,8 +39,9 @@ void UnusedBmpCheck(Program& p) {
   const auto described = [&keys](std::string_view key) {
     return keys.count(std::string(key)) != 0;
   };
+  ArchiveFilter gameArchives({"EXPANSIONPACK", "TEXTURE", "DELUXE"});
   VisitTextures(p, [&](BmpEntry& e) {
-    if (!Examined(e) || TextureKeyUsed(FileNamePart(e.FileName), described)) return;
+    if (!Examined(e, gameArchives) || TextureKeyUsed(FileNamePart(e.FileName), described)) return;
     ++c.BmpProblemCount;
     AddProblemRow(p, RowInformation, e.FileName, e.Location);
     if (c.RemoveUnusedBmps == 1) MoveTextureOut(p, e, "Unused BMP Files\\");

@@ -288,6 +288,10 @@ class Platform {
   virtual void SetRow(int id, int index, const ListRow& row) = 0;
   /// The row at index; an empty row when there is none.
   virtual ListRow Row(int id, int index) = 0;
+  /// The row at index copied into row, whose texts' storage is reused, so
+  /// that a walk over many rows allocates nothing; false (row untouched)
+  /// when there is none.
+  virtual bool ReadRow(int id, int index, ListRow& row) = 0;
   virtual int RowCount(int id) = 0;
   /// Selected row, -1 for none.
   virtual int SelectedRow(int id) = 0;

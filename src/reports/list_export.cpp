@@ -105,8 +105,8 @@ std::string CatalogueRows(Program& p) {
 std::string SearchRows(Program& p) {
   std::string text;
   const int rows = p.Os.RowCount(SearchResultsView);
-  for (int i = 0; i < rows; ++i) {
-    const ListRow row = p.Os.Row(SearchResultsView, i);
+  ListRow row;
+  for (int i = 0; i < rows && p.Os.ReadRow(SearchResultsView, i, row); ++i) {
     AppendListRowLine(text, row.Column1, row.Column2);
   }
   return text;

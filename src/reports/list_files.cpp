@@ -45,9 +45,12 @@ void AppendListRowLine(std::string& out, std::string_view name, std::string_view
 std::string ResultBlockText(Program& p) {
   std::string text = Line(p.St.Check.CheckTitle + " " + p.St.DateText) + Line(" ");
   const int rows = p.Os.RowCount(CheckResultsView);
-  for (int i = 0; i < rows; ++i) {
-    const ListRow row = p.Os.Row(CheckResultsView, i);
-    text += Line(row.Column1 + "   " + row.Column2);
+  ListRow row;
+  for (int i = 0; i < rows && p.Os.ReadRow(CheckResultsView, i, row); ++i) {
+    text += row.Column1;
+    text += "   ";
+    text += row.Column2;
+    text += kEnd;
   }
   return text + Line(" ") + Line(ListSeparator) + Line(" ");
 }

@@ -24,8 +24,14 @@ class RowFinderTest : public HeadlessProgramTest {
   }
 };
 
+// a.bmp in folder Y and A.BMP in folder X are not expected: they are looked
+// for row by row, with the same answers.
 TEST_F(RowFinderTest, FindsTheFirstMatchingRowAndFollowsTheMarks) {
   RowFinder finder;
+  finder.Expect("a.bmp", "X\\");
+  finder.Expect("b.bmp", "Y\\");
+  finder.Expect("a.bmp", "Z\\");
+  finder.Expect("a.bmp", "X\\");  // twice: still one
   ExpectRow(finder, "a.bmp", "X\\", 0);
   ExpectRow(finder, "b.bmp", "Y\\", 1);
   ExpectRow(finder, "a.bmp", "Y\\", -1);

@@ -238,6 +238,10 @@ void CheckListView(Platform& os) {
   Same(os.RowCount(2), 100000, "row count");
   Same(os.Row(2, 99999).Column1, std::string("file99999.cmx"), "last row");
   Same(os.Row(2, 100000).Column1, std::string(), "a row past the end is empty");
+  ListRow reused{0, "a much longer text than any row's own", "x", false};
+  Same(os.ReadRow(2, 3, reused) && reused.Column1 == "file3.cmx" && reused.Red, true, "ReadRow");
+  Same(os.ReadRow(2, 100000, reused) || reused.Column1 != "file3.cmx", false,
+       "ReadRow past the end leaves the row as it was");
   os.PumpEvents();
   HWND list = GetDlgItem(MainHwnd(), 2);
   Same(static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0)), 100000,

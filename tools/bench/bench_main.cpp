@@ -13,8 +13,9 @@
 // closes the report: both games side by side, the growth from the smaller to
 // the larger, the peak memory and the goals met or missed.
 //
-// usage: pelagrim-bench [FILES...]   (default: 25000 100000)
-//        pelagrim-bench --games GAMEDIR...             (games built before, kept)
+// usage: pelagrim-bench [--only WORD,...] [FILES...]   (default: 25000 100000)
+//        (--only: just the phases whose names contain one of the words)
+//        pelagrim-bench [--only WORD,...] --games GAMEDIR...  (games built before, kept)
 //        pelagrim-bench --start-up GAMEDIR WORKDIR   (one measured start-up)
 //        pelagrim-bench --phase NAME GAMEDIR WORKDIR (one run of a phase, for a profiler)
 
@@ -46,6 +47,15 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kRuns = 15;       // start-up and the phases that only read
 constexpr int kActingRuns = 7;  // phases that need a fresh copy of the game per run
+
+/// With --only, the words a phase's name must contain one of; empty for all.
+std::vector<std::string> gOnly;
+
+bool Wanted(const std::string& phase) {
+  if (gOnly.empty()) return true;
+  return std::any_of(gOnly.begin(), gOnly.end(),
+                     [&](const std::string& word) { return phase.find(word) != std::string::npos; });
+}
 
 /// What one game cost.
 struct GameFigures {
@@ -80,6 +90,9 @@ bool BenchStartUp(const std::string& self, const std::string& game, const std::s
                   GameFigures& g) {
   PhaseFigures startUp{"start-up, first event", {}, {}, true};
   PhaseFigures scan{"  of it the scan", {}, {}, true};
+  if (!Wanted(startUp.Name) && !Wanted(scan.Name)) {
+    return RunStartUpChild(self, game, work, g.Last);  // for the counts alone
+  }
   FloorCount floor = FloorReads(game);  // warms the cache, so both read from memory
   for (int run = 0; run < kRuns; ++run) {
     bench::TimeOnce(startUp.Floor, [&] { floor = FloorReads(game); });
@@ -104,7 +117,7 @@ bool BenchGame(const std::string& self, const std::string& game, const fs::path&
   if (g.Files == 0) g.Files = static_cast<std::uint64_t>(g.Last.Entries);
   if (ok) {
     const std::vector<PhaseFigures> phases =
-        bench::BenchPhases(game, work.string(), kRuns, kActingRuns);
+        bench::BenchPhases(game, work.string(), kRuns, kActingRuns, Wanted);
     g.Rows.insert(g.Rows.end(), phases.begin(), phases.end());
     ok = !phases.empty() && std::all_of(phases.begin(), phases.end(),
                                         [](const PhaseFigures& f) { return f.Ok; });
@@ -243,8 +256,18 @@ int main(int argc, char** argv) {
   // Sizes of games to build, or with --games the folders of games built before.
   std::vector<std::uint64_t> sizes;
   std::vector<std::string> existing;
-  const bool given = argc > 1 && std::strcmp(argv[1], "--games") == 0;
-  for (int i = given ? 2 : 1; i < argc; ++i) {
+  int first = 1;
+  if (argc > 2 && std::strcmp(argv[1], "--only") == 0) {
+    std::string words = argv[2];
+    for (std::size_t at = 0; at <= words.size();) {
+      const std::size_t comma = std::min(words.find(',', at), words.size());
+      if (comma > at) gOnly.push_back(words.substr(at, comma - at));
+      at = comma + 1;
+    }
+    first = 3;
+  }
+  const bool given = argc > first && std::strcmp(argv[first], "--games") == 0;
+  for (int i = given ? first + 1 : first; i < argc; ++i) {
     if (given) {
       existing.push_back(argv[i]);
       sizes.push_back(0);

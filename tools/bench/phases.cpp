@@ -167,7 +167,8 @@ bool ProfilePhase(const std::string& name, const std::string& gameRoot, const st
 }
 
 std::vector<PhaseFigures> BenchPhases(const std::string& pristine, const std::string& work,
-                                      int runs, int actingRuns) {
+                                      int runs, int actingRuns,
+                                      const std::function<bool(const std::string&)>& wanted) {
   std::vector<PhaseFigures> figures;
   for (const Phase& phase : kPhases) figures.push_back({phase.Name, {}, {}, true});
   const std::string game = (fs::path(work) / "copy").string();
@@ -186,7 +187,7 @@ std::vector<PhaseFigures> BenchPhases(const std::string& pristine, const std::st
   const bool started = WithProgram(game, work, [&](Program& p, HeadlessPlatform& os) {
     floor.Textures = PlanTextureHeaders(p.St.Catalogue, HostPaths(game));
     for (std::size_t i = 0; i < std::size(kPhases); ++i) {
-      if (kPhases[i].ChangesGame) continue;
+      if (kPhases[i].ChangesGame || !wanted(kPhases[i].Name)) continue;
       for (int run = 0; run < runs; ++run) RunPhase(kPhases[i], p, os, floor, run, figures[i]);
     }
   });
@@ -196,7 +197,7 @@ std::vector<PhaseFigures> BenchPhases(const std::string& pristine, const std::st
     }
   }
   for (std::size_t i = 0; i < std::size(kPhases); ++i) {
-    if (!kPhases[i].ChangesGame) continue;
+    if (!kPhases[i].ChangesGame || !wanted(kPhases[i].Name)) continue;
     for (int run = 0; run < actingRuns && figures[i].Ok; ++run) {
       if (!FreshGameCopy(pristine, game) ||
           !WithProgram(game, work, [&](Program& p, HeadlessPlatform& os) {
@@ -206,6 +207,7 @@ std::vector<PhaseFigures> BenchPhases(const std::string& pristine, const std::st
       }
     }
   }
+  std::erase_if(figures, [&](const PhaseFigures& f) { return !wanted(f.Name); });
   return figures;
 }
 

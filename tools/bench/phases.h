@@ -2,6 +2,7 @@
 // The phases after the start-up: each check alone, all checks in turn, the
 // searches and the save of the longest list, each timed beside its floor.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,10 @@ struct PhaseFigures {
 /// Phases that only read run runs times on one program; phases that move or
 /// rewrite files run actingRuns times, each on a fresh copy of the game and
 /// a freshly started program (neither of them timed).
+/// Only the phases wanted tells true for are run and returned.
 std::vector<PhaseFigures> BenchPhases(const std::string& pristine, const std::string& work,
-                                      int runs, int actingRuns);
+                                      int runs, int actingRuns,
+                                      const std::function<bool(const std::string&)>& wanted);
 
 /// Runs the phase whose name begins with name once on a copy of the game
 /// below gameRoot made in work, for a profiler: ProfiledPhase is the

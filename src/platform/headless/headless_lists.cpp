@@ -54,6 +54,13 @@ ListRow HeadlessPlatform::Row(int id, int index) {
   return c->Rows[static_cast<std::size_t>(index)];
 }
 
+bool HeadlessPlatform::ReadRow(int id, int index, ListRow& row) {
+  const HeadlessControl* c = CtlOfKind(id, ControlKind::ListView);
+  if (c == nullptr || !InRange(index, c->Rows.size())) return false;
+  row = c->Rows[static_cast<std::size_t>(index)];
+  return true;
+}
+
 int HeadlessPlatform::RowCount(int id) {
   const HeadlessControl* c = CtlOfKind(id, ControlKind::ListView);
   return c == nullptr ? 0 : static_cast<int>(c->Rows.size());

@@ -167,8 +167,7 @@ std::vector<DirEntry> HeadlessPlatform::ListFolder(const std::string& folder,
   if (!Absolute(folder, p) || Locate(p, host) != HostKind::Folder) return entries;
   FolderStats stats(host);
   const ListingMatcher matches(pattern);
-  for (const HostName& listed : cache_.Names(host)) {
-    const std::string& name = listed.Name;
+  for (const std::string& name : cache_.Names(host)) {
     if (!matches(name)) continue;
     struct stat st {};
     if (!stats.Of(name, st)) continue;  // gone since it was listed
@@ -192,15 +191,19 @@ std::vector<std::string> HeadlessPlatform::ListFileNames(const std::string& fold
   if (!Absolute(folder, p) || Locate(p, host) != HostKind::Folder) return names;
   FolderStats stats(host);
   const ListingMatcher matches(pattern);
-  for (const HostName& listed : cache_.Names(host)) {
-    if (!matches(listed.Name)) continue;
-    HostKind kind = listed.Kind;
-    // The listing tells files from folders; only links and entries of file
-    // systems that do not say are looked at, so that a link to a file counts
+  const HostCache::Listed listed = cache_.NamesAndKinds(host);
+  for (std::size_t i = 0; i < listed.Names.size(); ++i) {
+    const std::string& name = listed.Names[i];
+    if (!matches(name)) continue;
+    // The listing tells files from folders; only links and entries the
+    // listing could not tell are looked at, so that a link to a file counts
     // as the file and a dangling one is left out.
+    bool file = listed.Kinds[i] == ListedKind::File;
     struct stat st {};
-    if (!listed.Known) kind = stats.Of(listed.Name, st) ? HostKindOfMode(st.st_mode) : HostKind::Missing;
-    if (kind == HostKind::File) names.push_back(listed.Name);
+    if (listed.Kinds[i] == ListedKind::Unknown) {
+      file = stats.Of(name, st) && HostKindOfMode(st.st_mode) == HostKind::File;
+    }
+    if (file) names.push_back(name);
   }
   return names;
 }

@@ -51,43 +51,75 @@ bool HostSameFile(const std::string& a, const std::string& b) {
 
 namespace {
 
-HostName NameOf(const dirent& entry) {
-  HostName name{entry.d_name};
-  switch (entry.d_type) {
-    case DT_REG: name.Kind = HostKind::File; break;
-    case DT_DIR: name.Kind = HostKind::Folder; break;
+ListedKind KindOf(unsigned char type) {
+  switch (type) {
+    case DT_REG: return ListedKind::File;
+    case DT_DIR: return ListedKind::Folder;
     case DT_LNK:
-    case DT_UNKNOWN: return name;
-    default: break;  // devices, pipes, sockets
+    case DT_UNKNOWN: return ListedKind::Unknown;
+    default: return ListedKind::Other;
   }
-  name.Known = true;
-  return name;
 }
 
 }  // namespace
 
-std::vector<HostName> HostNames(const std::string& dir) {
-  std::vector<HostName> found;
+std::vector<std::string> HostNames(const std::string& dir, std::vector<ListedKind>* kinds) {
+  std::vector<std::string> found;
+  std::vector<ListedKind> foundKinds;
   DIR* d = ::opendir(dir.c_str());
-  if (d == nullptr) return found;
+  if (d == nullptr) {
+    if (kinds != nullptr) kinds->clear();
+    return found;
+  }
   while (const dirent* entry = ::readdir(d)) {
-    if (ValidWinName(entry->d_name)) found.push_back(NameOf(*entry));
+    if (!ValidWinName(entry->d_name)) continue;
+    found.emplace_back(entry->d_name);
+    foundKinds.push_back(KindOf(entry->d_type));
   }
   ::closedir(d);
   // Keys are made once per name rather than once per comparison.
   std::vector<std::string> keys;
   keys.reserve(found.size());
-  for (const HostName& name : found) keys.push_back(UpperAnsi(name.Name));
+  for (const std::string& name : found) keys.push_back(UpperAnsi(name));
   std::vector<std::size_t> order(found.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
     const int byKey = keys[a].compare(keys[b]);
-    return byKey != 0 ? byKey < 0 : found[a].Name < found[b].Name;
+    return byKey != 0 ? byKey < 0 : found[a] < found[b];
   });
-  std::vector<HostName> names;
+  std::vector<std::string> names;
   names.reserve(found.size());
   for (std::size_t i : order) names.push_back(std::move(found[i]));
+  if (kinds != nullptr) {
+    kinds->clear();
+    kinds->reserve(found.size());
+    for (std::size_t i : order) kinds->push_back(foundKinds[i]);
+  }
   return names;
+}
+
+namespace {
+
+/// Compares the upper-cased names: below, at or above 0.
+int CompareNoCase(std::string_view a, std::string_view b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto ua = static_cast<unsigned char>(UpperAnsi(a[i]));
+    const auto ub = static_cast<unsigned char>(UpperAnsi(b[i]));
+    if (ua != ub) return ua < ub ? -1 : 1;
+  }
+  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+}  // namespace
+
+bool HostNameBefore(std::string_view a, std::string_view b) {
+  const int byKey = CompareNoCase(a, b);
+  return byKey != 0 ? byKey < 0 : a < b;
+}
+
+bool HostNameBeforeNoCase(std::string_view a, std::string_view b) {
+  return CompareNoCase(a, b) < 0;
 }
 
 bool HostReadAll(const std::string& host, std::string& bytes) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pelagrim {
@@ -20,19 +21,21 @@ std::int64_t HostSize(const std::string& host);
 /// True when both name the same existing file (links and aliases included).
 bool HostSameFile(const std::string& a, const std::string& b);
 
-/// A name in a host folder with what the listing told of it: File or
-/// Folder, Missing for anything else (devices, pipes, sockets). Known is
-/// false where the listing could not tell (links, some file systems): a
-/// stat must.
-struct HostName {
-  std::string Name;
-  HostKind Kind = HostKind::Missing;
-  bool Known = false;
-};
+/// What a folder listing tells of an entry without a stat of it: a file, a
+/// folder, something else (a device, a pipe, a socket), or Unknown where it
+/// cannot tell (links, file systems that do not say).
+enum class ListedKind : unsigned char { Unknown, File, Folder, Other };
 
 /// Names in a host folder that Windows could hold, sorted without regard to
-/// letter case (names equal but for case in byte order).
-std::vector<HostName> HostNames(const std::string& dir);
+/// letter case (names equal but for case in byte order); kinds, when given,
+/// gets what the listing told of each name, in the same order.
+std::vector<std::string> HostNames(const std::string& dir,
+                                   std::vector<ListedKind>* kinds = nullptr);
+/// The order of HostNames: true when a comes before b.
+bool HostNameBefore(std::string_view a, std::string_view b);
+/// The order of HostNames without regard to case alone: names equal but for
+/// case are neither before the other.
+bool HostNameBeforeNoCase(std::string_view a, std::string_view b);
 
 bool HostReadAll(const std::string& host, std::string& bytes);
 /// Writes bytes, replacing the content or appending; creates the file.

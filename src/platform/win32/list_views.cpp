@@ -116,6 +116,15 @@ ListRow Win32Platform::Row(int id, int index) {
   return control->Rows[index];
 }
 
+bool Win32Platform::ReadRow(int id, int index, ListRow& row) {
+  Control* control = FindControl(id);
+  if (!control || control->Kind != ControlKind::ListView || index < 0 ||
+      index >= static_cast<int>(control->Rows.size()))
+    return false;
+  row = control->Rows[index];
+  return true;
+}
+
 int Win32Platform::RowCount(int id) {
   Control* control = FindControl(id);
   if (!control || control->Kind != ControlKind::ListView) return 0;

@@ -117,6 +117,7 @@ class Win32Platform final : public Platform {
   void AddRow(int id, const ListRow& row) override;
   void SetRow(int id, int index, const ListRow& row) override;
   ListRow Row(int id, int index) override;
+  bool ReadRow(int id, int index, ListRow& row) override;
   int RowCount(int id) override;
   int SelectedRow(int id) override;
   void SelectRow(int id, int index) override;

@@ -172,6 +172,16 @@ TEST_F(HeadlessPathsTest, ListsFileNamesOfFilesAndLinksToFilesOnly) {
   }
   EXPECT_TRUE(Os().ListFileNames("C:\\S\\b.cmx", "*").empty());
   EXPECT_TRUE(Os().ListFileNames("C:\\Missing", "*").empty());
+
+  // Entries made after the folder was listed, a dangling link moved over a
+  // listed file among them, are told apart as well.
+  HostFile("S/new.cmx");
+  HostFolder("S/newdir.cmx");
+  std::filesystem::create_symlink(s / "gone.cmx", s / "tmp");
+  std::filesystem::rename(s / "tmp", s / "b.CMX");
+  std::string names;
+  for (const std::string& name : Os().ListFileNames("C:\\S", "*.cmx")) names += name + " ";
+  EXPECT_EQ(names, "A.cmx link.cmx new.cmx ");
 }
 
 /// Names of a listing, blank-separated, folders marked with a trailing "\\".
