@@ -76,29 +76,41 @@ bool ReadSuit(const std::vector<std::string>& lines, CmxEntry& entry) {
   return true;
 }
 
-/// The texture name of a mesh member: its second text line, or its second
-/// length-prefixed string for a binary mesh.
-std::string MemberTextureName(const FormatBuffers& b, std::int8_t source) {
-  if (!b.MeshDataPresent) return "";
+/// The texture name of a mesh member's bytes: its second text line, or its
+/// second length-prefixed string for a binary mesh.
+std::string MemberTextureName(std::string_view data, std::int8_t source) {
   std::size_t pos = 0;
   std::string name;
   if (source == SourceFarBinary) {
-    ReadMemoryString(b.MeshData, pos, name);
-    ReadMemoryString(b.MeshData, pos, name);
+    ReadMemoryString(data, pos, name);
+    ReadMemoryString(data, pos, name);
     return name;
   }
   // The first line, the mesh's own name, is passed over without a copy.
-  const std::string_view data = b.MeshData;
   const std::size_t end = data.find('\n');
   if (end == std::string_view::npos) return "";
   pos = end + 1;
   return ReadMemoryLine(data, pos);
 }
 
-void ReadMeshMember(Program& p, const ScanItem& item, const ByteReader* archive) {
-  if (archive != nullptr) {
-    LoadMeshBytes(p, *archive, item.MemberOffset, item.MemberSize);
-    return;
+/// The texture name of a mesh member, read through members when given.
+std::string ReadMeshMember(Program& p, const ScanItem& item, MeshMembers* members) {
+  if (members != nullptr && members->Archive != nullptr) {
+    members->AnyRead = true;
+    members->LastRead = false;
+    const ByteReader& archive = *members->Archive;
+    const std::int64_t size = item.MemberSize;
+    if (!RangeInside(archive.Size, item.MemberOffset, size)) return "";
+    if (members->Buffer.size() < static_cast<std::size_t>(size)) {
+      members->Buffer.resize(static_cast<std::size_t>(size));
+    }
+    if (!ReadRangeInto(archive, item.MemberOffset, size, members->Buffer.data())) {
+      return "";
+    }
+    members->Length = static_cast<std::size_t>(size);
+    members->LastRead = true;
+    return MemberTextureName(std::string_view(members->Buffer).substr(0, members->Length),
+                             item.Source);
   }
   OpenedFile file(p.Os, item.Archive);
   if (file.IsOpen()) {
@@ -106,6 +118,8 @@ void ReadMeshMember(Program& p, const ScanItem& item, const ByteReader* archive)
   } else {
     ReleaseMeshData(p.St.Buffers);
   }
+  const FormatBuffers& b = p.St.Buffers;
+  return b.MeshDataPresent ? MemberTextureName(b.MeshData, item.Source) : "";
 }
 
 /// The second line of a loose mesh; "can't read " when it does not open.
@@ -121,6 +135,15 @@ std::string LooseTextureName(Program& p, const std::string& path) {
 }
 
 }  // namespace
+
+void KeepLastMesh(Program& p, const MeshMembers& members) {
+  if (!members.AnyRead) return;
+  if (!members.LastRead) {
+    ReleaseMeshData(p.St.Buffers);
+    return;
+  }
+  KeepMeshBytes(p, std::string_view(members.Buffer).substr(0, members.Length));
+}
 
 std::string LocationOf(const Program& p, const std::string& base) {
   return RemoveEvery(base, p.St.GameFolder, true);
@@ -200,7 +223,7 @@ std::string MeshNameOf(const std::string& fileName, std::string_view upper) {
 
 }  // namespace
 
-void ClassifySkn(Program& p, const ScanItem& item, const ByteReader* archive) {
+void ClassifySkn(Program& p, const ScanItem& item, MeshMembers* members) {
   const UpperCopy upper(FileNamePart(item.FileName));
   const NameVerdict verdict = MeshNaming(upper.View());
   if (verdict == NameVerdict::Excluded) return;
@@ -214,8 +237,7 @@ void ClassifySkn(Program& p, const ScanItem& item, const ByteReader* archive) {
   if (IsMember(item)) {
     entry.FarOffset = item.MemberOffset;
     entry.FarSize = item.MemberSize;
-    ReadMeshMember(p, item, archive);
-    entry.TextureName = MemberTextureName(p.St.Buffers, item.Source);
+    entry.TextureName = ReadMeshMember(p, item, members);
   } else {
     entry.TextureName = LooseTextureName(p, item.Folder + item.FileName);
   }

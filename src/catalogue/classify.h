@@ -13,9 +13,24 @@ namespace pelagrim {
 /// are read for their suit name and skins and repaired when their line ends
 /// would be misread.
 void ClassifyCmx(Program& p, const ScanItem& item);
+/// The mesh members of one archive as its cataloguer reads them: one after
+/// another into one buffer that only grows, so that no member's bytes are
+/// cleared before they are read over. KeepLastMesh then leaves the last one
+/// in MeshData, as reading each into MeshData would have.
+struct MeshMembers {
+  explicit MeshMembers(std::string& buffer) : Buffer(buffer) {}
+  const ByteReader* Archive = nullptr;  // the open archive, while it is walked
+  std::string& Buffer;     // its first Length bytes are the last member read
+  std::size_t Length = 0;
+  bool AnyRead = false;    // a member was asked for
+  bool LastRead = false;   // the last one asked for was read whole
+};
+void KeepLastMesh(Program& p, const MeshMembers& members);
+
 /// Mesh (loose ".skn"; ".skn" and ".bmf" members); reads the texture name.
-/// A member is read from archive when given, else from item.Archive.
-void ClassifySkn(Program& p, const ScanItem& item, const ByteReader* archive = nullptr);
+/// A member is read through members when given, else from item.Archive into
+/// MeshData.
+void ClassifySkn(Program& p, const ScanItem& item, MeshMembers* members = nullptr);
 /// Texture (loose ".bmp"; ".bmp" members), catalogued from its name alone.
 void ClassifyBmp(Program& p, const ScanItem& item);
 

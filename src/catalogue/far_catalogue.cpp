@@ -47,13 +47,14 @@ const Dispatch* DispatchOf(std::string_view memberName) {
 
 }  // namespace
 
-void CatalogueFar(Program& p, const std::string& archivePath) {
+void CatalogueFar(Program& p, const std::string& archivePath, std::string& meshBuffer) {
   p.St.Catalogue.FarFilesFound += 1;
   ShowScanCounters(p);
   ScanItem item;
   item.Folder = std::string(FolderPart(archivePath));
   item.Archive = archivePath;
   item.Location = LocationOf(p, archivePath);
+  MeshMembers meshes(meshBuffer);
   ReadFarDirectory(p, archivePath, [&](const FarMember& member, const ByteReader& archive) {
     if (!MemberNameFilter(member.Name)) return;
     const Dispatch* d = DispatchOf(member.Name);
@@ -64,10 +65,15 @@ void CatalogueFar(Program& p, const std::string& archivePath) {
     item.MemberSize = member.Size;
     switch (d->Kind) {
       case MemberKind::Description: ClassifyCmx(p, item); break;
-      case MemberKind::Mesh: ClassifySkn(p, item, &archive); break;
+      case MemberKind::Mesh:
+        meshes.Archive = &archive;
+        ClassifySkn(p, item, &meshes);
+        break;
       case MemberKind::Texture: ClassifyBmp(p, item); break;
     }
   });
+  meshes.Archive = nullptr;  // closed with the walk
+  KeepLastMesh(p, meshes);
   ShowScanCounters(p);
 }
 

@@ -46,9 +46,10 @@ void LoosePass(Program& p, const std::string& folder, const std::string& relativ
 void ArchivePass(Program& p, const std::string& folder) {
   const std::vector<std::string> archives = p.Os.ListFileNames(folder, "*.far");
   if (archives.empty()) return;
+  std::string meshBuffer;
   for (const std::string& archive : archives) {
     ScanMessage(p, " Finding skin files: " + archive);
-    CatalogueFar(p, folder + archive);
+    CatalogueFar(p, folder + archive, meshBuffer);
   }
   AdvanceProgress(p, 3.0f);
 }

@@ -38,13 +38,18 @@ bool ReadRange(const ByteReader& in, std::int64_t offset, std::int64_t count, st
   // Every byte is read over, so only the part beyond the old size is
   // cleared first: a buffer read into again and again is not zeroed each time.
   out.resize(static_cast<std::size_t>(count));
-  std::int64_t done = 0;
-  while (done < count) {
-    const std::int64_t got = in.Read(offset + done, out.data() + done, count - done);
-    if (got <= 0) {
-      out.clear();
-      return false;
-    }
+  if (!ReadRangeInto(in, offset, count, out.data())) {
+    out.clear();
+    return false;
+  }
+  return true;
+}
+
+bool ReadRangeInto(const ByteReader& in, std::int64_t offset, std::int64_t count, char* out) {
+  if (!RangeInside(in.Size, offset, count)) return false;
+  for (std::int64_t done = 0; done < count;) {
+    const std::int64_t got = in.Read(offset + done, out + done, count - done);
+    if (got <= 0) return false;
     done += got;
   }
   return true;

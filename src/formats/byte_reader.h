@@ -32,6 +32,9 @@ bool RangeInside(std::int64_t size, std::int64_t offset, std::int64_t count);
 /// Reads exactly count bytes at offset into out; false (out empty) when the
 /// range does not lie inside the reader or the read comes up short.
 bool ReadRange(const ByteReader& in, std::int64_t offset, std::int64_t count, std::string& out);
+/// Reads exactly count bytes at offset into out, which must hold them; false
+/// when the range does not lie inside the reader or the read comes up short.
+bool ReadRangeInto(const ByteReader& in, std::int64_t offset, std::int64_t count, char* out);
 
 inline std::int32_t LittleInt32(const char* bytes) {
   std::uint32_t v = 0;

@@ -100,16 +100,10 @@ void ReleaseMeshData(FormatBuffers& b) {
 ReadStatus LoadMeshBytes(Program& p, const ByteReader& archive, std::int32_t offset,
                          std::int32_t size) {
   FormatBuffers& b = p.St.Buffers;
-  // The scan reads one mesh member after another: a small buffer is read
-  // into again rather than given back and taken anew for each.
+  // A small buffer is read into again rather than given back and taken anew
+  // for each mesh.
   constexpr std::size_t kKeptCapacity = 64 * 1024;
   if (b.MeshData.capacity() > kKeptCapacity) ReleaseMeshData(b);
-  // Taken at its kept size at once: grown by doubling from one member's size
-  // it could pass that size and be given back again and again.
-  if (size >= 0 && static_cast<std::size_t>(size) <= kKeptCapacity &&
-      b.MeshData.capacity() < static_cast<std::size_t>(size)) {
-    b.MeshData.reserve(kKeptCapacity);
-  }
   b.MeshDataPresent = false;
   b.MeshReadPosition = 0;
   const ReadStatus status = ReadFarMember(archive, offset, size, b.MeshData);
@@ -119,6 +113,13 @@ ReadStatus LoadMeshBytes(Program& p, const ByteReader& archive, std::int32_t off
   }
   b.MeshDataPresent = true;
   return status;
+}
+
+void KeepMeshBytes(Program& p, std::string_view bytes) {
+  FormatBuffers& b = p.St.Buffers;
+  b.MeshData.assign(bytes);
+  b.MeshDataPresent = true;
+  b.MeshReadPosition = 0;
 }
 
 ReadStatus LoadMeshMember(Program& p, const SknEntry& entry) {
