@@ -1,7 +1,8 @@
 #pragma once
 // Row look-ups for marking many removed files in one go. The rows to be
-// found are told beforehand; each list view is then walked once, on first
-// use, for the rows of those names, instead of once for every file.
+// found are told beforehand; each list view is then walked once, as far as
+// the look-ups need, for the rows of those names, instead of once for every
+// file.
 
 #include <cstddef>
 #include <cstdint>
@@ -30,15 +31,24 @@ class RowFinder {
     std::string Name;
     std::string Location;
   };
-  /// Per expected texts, the rows of a view showing them, in view order.
-  using ViewRows = std::vector<std::vector<int>>;
+  /// How far a view has been walked, and per expected texts the rows so far
+  /// showing them, in view order.
+  struct ViewRows {
+    int Walked = 0;
+    int Count = 0;
+    std::vector<std::vector<int>> Rows;
+  };
 
   /// The expected texts equal to name and location; -1 for none.
   int ExpectedIndex(std::string_view name, std::string_view location) const;
   ViewRows& RowsOf(Program& p, int view);
+  /// Walks the view on until a row showing expected texts e turns up; false
+  /// when the view ends first.
+  bool WalkUntil(Program& p, int view, ViewRows& rows, int e);
 
   std::vector<Expected> expected_;
   std::unordered_multimap<std::uint64_t, int> byName_;  // name hash -> expected_ index
+  std::vector<bool> nameSizes_;                         // sizes of the expected names
   std::unordered_map<int, ViewRows> views_;
   ListRow row_;  // read into again and again, so that walks allocate nothing
 };
