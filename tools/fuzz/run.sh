@@ -36,7 +36,9 @@ OBJS=""
 READERS="$ROOT/src/formats/*.cpp $ROOT/src/app/ansi_text.cpp $ROOT/src/ui/ui_helpers.cpp"
 for src in $READERS; do
   obj="$OUT/obj/$(basename "$src" .cpp).o"
-  if [ ! -f "$obj" ] || [ "$src" -nt "$obj" ]; then
+  # Rebuilt when its source or any header of the program changed since.
+  if [ ! -f "$obj" ] || [ "$src" -nt "$obj" ] ||
+     [ -n "$(find "$ROOT/src" -name '*.h' -newer "$obj" -print -quit)" ]; then
     nice -n 19 "$CXX" $COMMON $SANITIZE -fsanitize=fuzzer-no-link \
       -include "$ROOT/src/platform/forbidden.h" -c "$src" -o "$obj"
   fi
