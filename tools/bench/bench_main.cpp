@@ -5,7 +5,9 @@
 // - the program's start-up up to its first event (scan, sort, list views),
 //   each run in a process of its own so that its peak memory is its own,
 //   beside its floor: listing each scanned folder once and reading exactly
-//   the bytes the scan must read, with plain POSIX reads;
+//   the bytes the scan must read, with plain POSIX reads; the bytes the
+//   program read; and, when run as root, the same with the page cache
+//   dropped before each run (a cold start) beside a cold floor;
 // - each check alone, all checks in turn, a text search, a mask search and
 //   the save of the longest list, each beside its own floor.
 // Every figure is the best of several runs, in processor time (user and
@@ -31,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "cold_cache.h"
 #include "floor_reads.h"
 #include "phases.h"
 #include "samplegame/sample_game.h"
@@ -47,6 +50,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kRuns = 15;       // start-up and the phases that only read
 constexpr int kActingRuns = 7;  // phases that need a fresh copy of the game per run
+constexpr int kColdRuns = 3;    // start-ups from a dropped cache, each reading from the disk
 
 /// With --only, the words a phase's name must contain one of; empty for all.
 std::vector<std::string> gOnly;
@@ -62,6 +66,9 @@ struct GameFigures {
   std::uint64_t Files = 0;
   std::vector<PhaseFigures> Rows;  // start-up and scan first, then the phases
   StartUpFigures Last;
+  FloorCount Floor;
+  bool Cold = false;  // the cold figures below were taken
+  Figure ColdStartUp, ColdScan, ColdFloor;
 };
 
 std::string SelfPath() {
@@ -102,17 +109,44 @@ bool BenchStartUp(const std::string& self, const std::string& game, const std::s
   }
   scan.Floor = startUp.Floor;
   g.Rows.insert(g.Rows.begin(), {startUp, scan});
+  g.Floor = floor;
   std::printf("  scan floor: %llu folders listed once, %llu files opened, %llu reads, %.1f MB\n",
               static_cast<unsigned long long>(floor.Folders),
               static_cast<unsigned long long>(floor.Files),
               static_cast<unsigned long long>(floor.Reads), static_cast<double>(floor.Bytes) / 1e6);
+  std::printf("  start-up read %.1f MB (%.1f MB with every mesh member read whole)\n",
+              static_cast<double>(g.Last.BytesRead) / 1e6,
+              static_cast<double>(floor.BytesWithWholeMembers()) / 1e6);
+  return true;
+}
+
+/// Start-ups and floors from a dropped cache, taken in turns; wall time is
+/// what counts there, as the time goes to waiting for the disk.
+bool BenchColdStartUp(const std::string& self, const std::string& game, const std::string& work,
+                      GameFigures& g) {
+  if (!Wanted("cold start-up")) return true;
+  if (!bench::CanDropCaches()) {
+    std::printf("  cold start-up skipped: dropping the page cache needs root\n");
+    return true;
+  }
+  StartUpFigures figures;
+  for (int run = 0; run < kColdRuns; ++run) {
+    if (!bench::DropCaches(self)) return false;
+    bench::TimeOnce(g.ColdFloor, [&] { FloorReads(game); });
+    if (!bench::DropCaches(self)) return false;
+    if (!RunStartUpChild(self, game, work, figures)) return false;
+    g.ColdStartUp.Keep(figures.Cpu, figures.Wall);
+    g.ColdScan.Keep(figures.ScanCpu, figures.ScanWall);
+  }
+  g.Cold = true;
   return true;
 }
 
 /// Times every phase on the game below game; the game stays as it was.
 bool BenchGame(const std::string& self, const std::string& game, const fs::path& work,
                GameFigures& g) {
-  bool ok = BenchStartUp(self, game, work.string(), g);
+  bool ok = BenchStartUp(self, game, work.string(), g) &&
+            BenchColdStartUp(self, game, work.string(), g);
   if (!ok) std::fprintf(stderr, "pelagrim-bench: the start-up did not reach its first event\n");
   if (g.Files == 0) g.Files = static_cast<std::uint64_t>(g.Last.Entries);
   if (ok) {
@@ -176,21 +210,46 @@ double BytesPerFile(const StartUpFigures& s) {
   return static_cast<double>(s.PeakKb) * 1024.0 / static_cast<double>(std::max(s.Entries, 1L));
 }
 
+const char* Verdict(bool met) { return met ? "met" : "MISSED"; }
+
+/// The goals of the start-up's reading: its bytes, and from a cold cache
+/// its wall time beside the cold floor's.
+void PrintReadingGoals(const GameFigures& small, const GameFigures& large) {
+  const double a = Ratio(static_cast<double>(small.Last.BytesRead),
+                         static_cast<double>(small.Floor.BytesWithWholeMembers()));
+  const double b = Ratio(static_cast<double>(large.Last.BytesRead),
+                         static_cast<double>(large.Floor.BytesWithWholeMembers()));
+  std::printf("  %-24s at most a tenth of reading mesh members whole: %.3f, %.3f: %s\n",
+              "bytes read at start-up", a, b, Verdict(b <= 0.1));
+  if (!small.Cold || !large.Cold) {
+    std::printf("  %-24s within 1.5x the cold floor: not measured (needs root)\n",
+                "cold start-up");
+    return;
+  }
+  const double ca = Ratio(small.ColdStartUp.Wall, small.ColdFloor.Wall);
+  const double cb = Ratio(large.ColdStartUp.Wall, large.ColdFloor.Wall);
+  std::printf("  %-24s within 1.5x the cold floor (wall): %.2f, %.2f: %s\n", "cold start-up",
+              ca, cb, Verdict(ca <= 1.5 && cb <= 1.5));
+}
+
 void PrintGoals(const GameFigures& small, const GameFigures& large) {
-  const auto verdict = [](bool met) { return met ? "met" : "MISSED"; };
   std::printf("\ngoals:\n");
   const struct {
     const char* Row;
     const char* Label;
-  } bounded[] = {{"  of it the scan", "the scan"}, {"  of it the check", "the bad texture check"}};
+    double Bound;
+  } bounded[] = {{"start-up, first event", "the start-up", 2.0},
+                 {"  of it the scan", "the scan", 1.5},
+                 {"  of it the check", "the bad texture check", 1.5}};
   for (const auto& goal : bounded) {
     const PhaseFigures* a = Row(small, goal.Row);
     const PhaseFigures* b = Row(large, goal.Row);
     if (a == nullptr || b == nullptr) continue;
     const double ra = Ratio(a->Time.Cpu, a->Floor.Cpu), rb = Ratio(b->Time.Cpu, b->Floor.Cpu);
-    std::printf("  %-24s within 1.5x its floor: %.2f, %.2f: %s\n", goal.Label, ra, rb,
-                verdict(ra <= 1.5 && rb <= 1.5));
+    std::printf("  %-24s within %.1fx its floor: %.2f, %.2f: %s\n", goal.Label, goal.Bound, ra,
+                rb, Verdict(ra <= goal.Bound && rb <= goal.Bound));
   }
+  if (Row(small, "start-up, first event") != nullptr) PrintReadingGoals(small, large);
   const double files = Ratio(static_cast<double>(large.Files), static_cast<double>(small.Files));
   const double allowed = 4.5 * files / 4.0;
   double worst = 0;
@@ -202,10 +261,10 @@ void PrintGoals(const GameFigures& small, const GameFigures& large) {
     if (growth > worst) worst = growth, worstName = b.Name;
   }
   std::printf("  every phase growing at most %.2fx for %.2fx the files: worst %.2f (%s): %s\n",
-              allowed, files, worst, worstName.c_str(), verdict(worst <= allowed));
+              allowed, files, worst, worstName.c_str(), Verdict(worst <= allowed));
   const double memory = std::max(BytesPerFile(small.Last), BytesPerFile(large.Last));
   std::printf("  peak memory at most 1536 bytes per catalogued file: %.0f at most: %s\n", memory,
-              verdict(memory <= 1536));
+              Verdict(memory <= 1536));
 }
 
 void PrintTable(const std::vector<GameFigures>& games) {
@@ -234,6 +293,26 @@ void PrintTable(const std::vector<GameFigures>& games) {
                   Ratio(b->Floor.Cpu, a.Floor.Cpu));
     }
     std::printf("\n");
+  }
+  if (std::any_of(games.begin(), games.end(), [](const GameFigures& g) { return g.Cold; })) {
+    std::printf("\ncold cache (page cache dropped before each run), best of %d runs, "
+                "milliseconds of wall time:\n", kColdRuns);
+    for (const GameFigures& g : games) {
+      if (!g.Cold) continue;
+      std::printf("  %llu skin files: start-up %.1f, of it the scan %.1f; cold floor %.1f; "
+                  "ratio %.2f\n",
+                  static_cast<unsigned long long>(g.Files), g.ColdStartUp.Wall * 1e3,
+                  g.ColdScan.Wall * 1e3, g.ColdFloor.Wall * 1e3,
+                  Ratio(g.ColdStartUp.Wall, g.ColdFloor.Wall));
+    }
+  }
+  std::printf("\nbytes read by the start-up (counted in the headless layer):\n");
+  for (const GameFigures& g : games) {
+    std::printf("  %llu skin files: %.1f MB; floor %.1f MB; %.1f MB with mesh members whole\n",
+                static_cast<unsigned long long>(g.Files),
+                static_cast<double>(g.Last.BytesRead) / 1e6,
+                static_cast<double>(g.Floor.Bytes) / 1e6,
+                static_cast<double>(g.Floor.BytesWithWholeMembers()) / 1e6);
   }
   std::printf("\npeak resident memory of the start-up:\n");
   for (const GameFigures& g : games) {

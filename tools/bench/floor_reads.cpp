@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -96,10 +97,40 @@ class Reader {
       if (at + length > size) return;
       const std::string_view name(listing.data() + at, length);
       at += length;
-      if ((HasExtension(name, ".skn") || HasExtension(name, ".bmf")) && memberSize > 0) {
-        At(fd, offset, static_cast<std::size_t>(memberSize));
+      const bool text = HasExtension(name, ".skn");
+      if ((text || HasExtension(name, ".bmf")) && memberSize > 0) {
+        count_.MeshMemberBytes += static_cast<std::uint64_t>(memberSize);
+        MemberHead(fd, offset, static_cast<std::size_t>(memberSize), text);
       }
     }
+  }
+
+  /// Reads a mesh member's first 512 bytes and then twice as many each time
+  /// until its first two lines (text) or strings (binary) are in, or the
+  /// member is.
+  void MemberHead(int fd, off_t offset, std::size_t size, bool text) {
+    std::string head;
+    for (std::size_t window = std::min<std::size_t>(512, size);;
+         window = std::min(window * 2, size)) {
+      const std::size_t got = At(fd, offset + static_cast<off_t>(head.size()), window - head.size());
+      head.append(Data(), got);
+      count_.MeshHeadBytes += got;
+      if (head.size() < window || window == size || HeadIn(head, text)) return;
+    }
+  }
+
+  static bool HeadIn(std::string_view head, bool text) {
+    if (text) {
+      const std::size_t first = head.find('\n');
+      return first != std::string_view::npos && head.find('\n', first + 1) != std::string_view::npos;
+    }
+    std::size_t at = 0;
+    for (int i = 0; i < 2; ++i) {
+      if (at >= head.size()) return false;
+      const int length = static_cast<signed char>(head[at++]);
+      if (length > 0) at += static_cast<std::size_t>(length);
+    }
+    return at <= head.size();
   }
 
   void File(const std::string& path, void (Reader::*how)(int)) {

@@ -69,13 +69,15 @@ class MarkedPlatform : public HeadlessPlatform {
 /// Takes the figures at the program's first wait for an event and ends the run.
 class FirstEvent : public HeadlessUser {
  public:
-  FirstEvent(const Stopwatch& clock, StartUpFigures& figures) : clock_(clock), figures_(figures) {}
+  FirstEvent(const Stopwatch& clock, const HeadlessPlatform& os, StartUpFigures& figures)
+      : clock_(clock), os_(os), figures_(figures) {}
   void SetProgram(const Program* program) { program_ = program; }
 
   Event NextEvent() override {
     clock_.Read(figures_.Wall, figures_.Cpu);
     figures_.PeakKb = PeakKb();
     figures_.Faults += MinorFaults();
+    figures_.BytesRead = os_.BytesRead();
     const SkinCatalogue& c = program_->St.Catalogue;
     figures_.Entries = static_cast<long>(c.CmxList.size() + c.SknList.size() + c.BmpList.size());
     figures_.Status = 0;
@@ -85,6 +87,7 @@ class FirstEvent : public HeadlessUser {
 
  private:
   const Stopwatch& clock_;
+  const HeadlessPlatform& os_;
   StartUpFigures& figures_;
   const Program* program_ = nullptr;
 };
@@ -101,7 +104,7 @@ int StartUpChild(const std::string& gameRoot, const std::string& workRoot) {
     Stopwatch clock;
     MarkedPlatform os(bench::SessionConfig(gameRoot, pc), out, clock, figures);
     bench::PrepareProgramDrive(os, pc);
-    FirstEvent user(clock, figures);
+    FirstEvent user(clock, os, figures);
     os.SetUser(&user);
     Program program(os);
     user.SetProgram(&program);
@@ -112,9 +115,9 @@ int StartUpChild(const std::string& gameRoot, const std::string& workRoot) {
     } catch (const RunEnded&) {
     }
   }
-  std::printf("%.6f %.6f %.6f %.6f %ld %ld %ld %ld %d\n", figures.Wall, figures.Cpu,
+  std::printf("%.6f %.6f %.6f %.6f %ld %ld %ld %ld %lld %d\n", figures.Wall, figures.Cpu,
               figures.ScanWall, figures.ScanCpu, figures.PeakKb, figures.BaseKb, figures.Faults,
-              figures.Entries, figures.Status);
+              figures.Entries, figures.BytesRead, figures.Status);
   return figures.Status == 0 ? 0 : 1;
 }
 
@@ -125,8 +128,9 @@ bool RunStartUpChild(const std::string& self, const std::string& gameRoot,
   FILE* child = ::popen(command.c_str(), "r");
   if (child == nullptr) return false;
   figures = StartUpFigures{};
-  const int read = std::fscanf(child, "%lf %lf %lf %lf %ld %ld %ld %ld %d", &figures.Wall,
+  const int read = std::fscanf(child, "%lf %lf %lf %lf %ld %ld %ld %ld %lld %d", &figures.Wall,
                                &figures.Cpu, &figures.ScanWall, &figures.ScanCpu, &figures.PeakKb,
-                               &figures.BaseKb, &figures.Faults, &figures.Entries, &figures.Status);
-  return ::pclose(child) == 0 && read == 9 && figures.Status == 0;
+                               &figures.BaseKb, &figures.Faults, &figures.Entries,
+                               &figures.BytesRead, &figures.Status);
+  return ::pclose(child) == 0 && read == 10 && figures.Status == 0;
 }

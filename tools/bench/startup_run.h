@@ -14,6 +14,7 @@ struct StartUpFigures {
   long BaseKb = 0;      // resident memory before the start-up
   long Faults = 0;      // minor page faults during the start-up
   long Entries = 0;     // catalogue entries after the scan
+  long long BytesRead = 0;  // bytes the program read from files
   int Status = -1;      // 0 when the program reached its first wait
 };
 

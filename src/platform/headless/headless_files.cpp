@@ -164,6 +164,7 @@ std::int64_t HeadlessPlatform::ReadAt(int handle, std::int64_t offset, void* buf
     if (got <= 0) break;
     done += got;
   }
+  bytesRead_ += done;
   return done;
 }
 

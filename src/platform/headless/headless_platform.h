@@ -52,6 +52,8 @@ class HeadlessPlatform : public Platform {
   /// File operations that fault injection can make fail, counted so far:
   /// each open, create, write, copy, delete, attrib and folder made.
   std::int64_t FileOperations() const { return operations_; }
+  /// Bytes the program has read from files so far (ReadAt), for measuring.
+  std::int64_t BytesRead() const { return bytesRead_; }
   /// The operation FailOperation made fail (Kind open, create, write, copy,
   /// delete, mkdir or attrib; Path the file or folder; for a copy the
   /// target); empty Kind while none has.
@@ -270,6 +272,7 @@ class HeadlessPlatform : public Platform {
   std::vector<FaultRule> faults_;
   std::int64_t operations_ = 0;
   std::int64_t failAt_ = -1;
+  std::int64_t bytesRead_ = 0;
   FileChange failed_;
   std::vector<FileChange> changes_;
   /// A file the program holds open, with its size when it was opened; the
