@@ -93,24 +93,57 @@ std::string MemberTextureName(std::string_view data, std::int8_t source) {
   return ReadMemoryLine(data, pos);
 }
 
-/// The texture name of a mesh member, read through members when given.
+/// True when head, the first bytes of a mesh member, holds all that
+/// MemberTextureName reads of it: the end of its second line, or its
+/// second string whole.
+bool HoldsTextureName(std::string_view head, std::int8_t source) {
+  if (source == SourceFarBinary) {
+    std::size_t pos = 0;
+    for (int i = 0; i < 2; ++i) {
+      if (pos >= head.size()) return false;
+      const int length = static_cast<signed char>(head[pos++]);
+      if (length > 0) pos += static_cast<std::size_t>(length);
+    }
+    return pos <= head.size();
+  }
+  const std::size_t first = head.find('\n');
+  return first != std::string_view::npos && head.find('\n', first + 1) != std::string_view::npos;
+}
+
+/// Reads the head of a member into members.Head: its first 512 bytes, and
+/// twice as many each time the texture name runs past them, never past the
+/// member. A binary mesh's two strings of at most 127 bytes each always fit
+/// the first step. False when the member does not lie in the archive or a
+/// read comes up short.
+bool ReadMemberHead(MeshMembers& members, const ScanItem& item) {
+  constexpr std::int64_t kFirstStep = 512;
+  const ByteReader& archive = *members.Archive;
+  const std::int64_t size = item.MemberSize;
+  if (!RangeInside(archive.Size, item.MemberOffset, size)) return false;
+  std::string& head = members.Head;
+  std::int64_t read = 0;
+  for (std::int64_t window = std::min(kFirstStep, size);; window = std::min(window * 2, size)) {
+    if (head.size() < static_cast<std::size_t>(window)) head.resize(static_cast<std::size_t>(window));
+    if (!ReadRangeInto(archive, item.MemberOffset + read, window - read, head.data() + read)) {
+      return false;
+    }
+    read = window;
+    if (window == size || HoldsTextureName(std::string_view(head).substr(0, read), item.Source)) {
+      head.resize(static_cast<std::size_t>(read));
+      return true;
+    }
+  }
+}
+
+/// The texture name of a mesh member: from its head when read through
+/// members, else from the member read whole into MeshData.
 std::string ReadMeshMember(Program& p, const ScanItem& item, MeshMembers* members) {
   if (members != nullptr && members->Archive != nullptr) {
     members->AnyRead = true;
-    members->LastRead = false;
-    const ByteReader& archive = *members->Archive;
-    const std::int64_t size = item.MemberSize;
-    if (!RangeInside(archive.Size, item.MemberOffset, size)) return "";
-    if (members->Buffer.size() < static_cast<std::size_t>(size)) {
-      members->Buffer.resize(static_cast<std::size_t>(size));
-    }
-    if (!ReadRangeInto(archive, item.MemberOffset, size, members->Buffer.data())) {
-      return "";
-    }
-    members->Length = static_cast<std::size_t>(size);
-    members->LastRead = true;
-    return MemberTextureName(std::string_view(members->Buffer).substr(0, members->Length),
-                             item.Source);
+    members->LastOffset = item.MemberOffset;
+    members->LastSize = item.MemberSize;
+    members->LastRead = ReadMemberHead(*members, item);
+    return members->LastRead ? MemberTextureName(members->Head, item.Source) : "";
   }
   OpenedFile file(p.Os, item.Archive);
   if (file.IsOpen()) {
@@ -142,7 +175,7 @@ void KeepLastMesh(Program& p, const MeshMembers& members) {
     ReleaseMeshData(p.St.Buffers);
     return;
   }
-  KeepMeshBytes(p, std::string_view(members.Buffer).substr(0, members.Length));
+  LoadMeshBytes(p, *members.Archive, members.LastOffset, members.LastSize);
 }
 
 std::string LocationOf(const Program& p, const std::string& base) {

@@ -13,23 +13,27 @@ namespace pelagrim {
 /// are read for their suit name and skins and repaired when their line ends
 /// would be misread.
 void ClassifyCmx(Program& p, const ScanItem& item);
-/// The mesh members of one archive as its cataloguer reads them: one after
-/// another into one buffer that only grows, so that no member's bytes are
-/// cleared before they are read over. KeepLastMesh then leaves the last one
-/// in MeshData, as reading each into MeshData would have.
+/// The mesh members of one archive as its cataloguer reads them: of each
+/// only its head, as far as its texture name goes, into one buffer that only
+/// grows; and where the last one asked for lies, so that KeepLastMesh can
+/// leave that one whole in MeshData, as reading each into MeshData would have.
 struct MeshMembers {
-  explicit MeshMembers(std::string& buffer) : Buffer(buffer) {}
+  explicit MeshMembers(std::string& buffer) : Head(buffer) {}
   const ByteReader* Archive = nullptr;  // the open archive, while it is walked
-  std::string& Buffer;     // its first Length bytes are the last member read
-  std::size_t Length = 0;
-  bool AnyRead = false;    // a member was asked for
-  bool LastRead = false;   // the last one asked for was read whole
+  std::string& Head;        // the head of the member read last
+  bool AnyRead = false;     // a member was asked for
+  bool LastRead = false;    // the last one asked for lay in the archive and was read
+  std::int32_t LastOffset = 0;
+  std::int32_t LastSize = 0;
 };
+/// Reads the last mesh member asked for whole into MeshData (absent when it
+/// could not be read), from the archive still open; MeshData stays as it was
+/// when none was asked for.
 void KeepLastMesh(Program& p, const MeshMembers& members);
 
 /// Mesh (loose ".skn"; ".skn" and ".bmf" members); reads the texture name.
-/// A member is read through members when given, else from item.Archive into
-/// MeshData.
+/// A member's head is read through members when given, else the member is
+/// read whole from item.Archive into MeshData.
 void ClassifySkn(Program& p, const ScanItem& item, MeshMembers* members = nullptr);
 /// Texture (loose ".bmp"; ".bmp" members), catalogued from its name alone.
 void ClassifyBmp(Program& p, const ScanItem& item);

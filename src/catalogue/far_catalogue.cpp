@@ -47,15 +47,19 @@ const Dispatch* DispatchOf(std::string_view memberName) {
 
 }  // namespace
 
-void CatalogueFar(Program& p, const std::string& archivePath, std::string& meshBuffer) {
-  p.St.Catalogue.FarFilesFound += 1;
-  ShowScanCounters(p);
+namespace {
+
+/// Hands every member of the open archive that looks like a skin file to
+/// its classifier, then leaves the last mesh member whole in MeshData.
+void CatalogueMembers(Program& p, const std::string& archivePath, const ByteReader& archive,
+                      std::string& meshBuffer) {
   ScanItem item;
   item.Folder = std::string(FolderPart(archivePath));
   item.Archive = archivePath;
   item.Location = LocationOf(p, archivePath);
   MeshMembers meshes(meshBuffer);
-  ReadFarDirectory(p, archivePath, [&](const FarMember& member, const ByteReader& archive) {
+  meshes.Archive = &archive;
+  WalkFarDirectory(archive, [&](const FarMember& member) {
     if (!MemberNameFilter(member.Name)) return;
     const Dispatch* d = DispatchOf(member.Name);
     if (d == nullptr) return;
@@ -65,15 +69,20 @@ void CatalogueFar(Program& p, const std::string& archivePath, std::string& meshB
     item.MemberSize = member.Size;
     switch (d->Kind) {
       case MemberKind::Description: ClassifyCmx(p, item); break;
-      case MemberKind::Mesh:
-        meshes.Archive = &archive;
-        ClassifySkn(p, item, &meshes);
-        break;
+      case MemberKind::Mesh: ClassifySkn(p, item, &meshes); break;
       case MemberKind::Texture: ClassifyBmp(p, item); break;
     }
   });
-  meshes.Archive = nullptr;  // closed with the walk
   KeepLastMesh(p, meshes);
+}
+
+}  // namespace
+
+void CatalogueFar(Program& p, const std::string& archivePath, std::string& meshBuffer) {
+  p.St.Catalogue.FarFilesFound += 1;
+  ShowScanCounters(p);
+  OpenedFile file(p.Os, archivePath);
+  if (file.IsOpen()) CatalogueMembers(p, archivePath, file.Bytes(), meshBuffer);
   ShowScanCounters(p);
 }
 

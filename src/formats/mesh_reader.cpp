@@ -115,13 +115,6 @@ ReadStatus LoadMeshBytes(Program& p, const ByteReader& archive, std::int32_t off
   return status;
 }
 
-void KeepMeshBytes(Program& p, std::string_view bytes) {
-  FormatBuffers& b = p.St.Buffers;
-  b.MeshData.assign(bytes);
-  b.MeshDataPresent = true;
-  b.MeshReadPosition = 0;
-}
-
 ReadStatus LoadMeshMember(Program& p, const SknEntry& entry) {
   OpenedFile file(p.Os, p.St.GameFolder + entry.Location);
   if (!file.IsOpen()) {

@@ -46,8 +46,6 @@ void ReleaseMeshData(FormatBuffers& buffers);
 /// new name.
 ReadStatus LoadMeshBytes(Program& p, const ByteReader& archive, std::int32_t offset,
                          std::int32_t size);
-/// Sets MeshData to the bytes of a mesh member read elsewhere.
-void KeepMeshBytes(Program& p, std::string_view bytes);
 /// Opens GameFolder + the entry's Location and loads the entry's member.
 ReadStatus LoadMeshMember(Program& p, const SknEntry& entry);
 

@@ -1,6 +1,6 @@
-// Cataloguing an archive's members: the texture names of its meshes, and
-// MeshData left holding the last mesh member read, as the viewer and the
-// mesh writer expect after a scan.
+// Cataloguing an archive's members: the texture names of its meshes, read
+// from the members' heads alone, and MeshData left holding the last mesh
+// member whole, as the viewer and the mesh writer expect after a scan.
 
 #include "catalogue/far_catalogue.h"
 
@@ -51,17 +51,26 @@ std::string BinaryMesh(const std::string& name, const std::string& texture) {
 
 class FarCatalogueTest : public HeadlessProgramTest {
  protected:
-  /// Catalogues the archive as the scan does, twice over one mesh buffer.
-  void Catalogue(const std::vector<Member>& members) {
+  /// Catalogues the archive as the scan does, over a mesh buffer left
+  /// holding another member; the bytes it read.
+  std::int64_t Catalogue(const std::vector<Member>& members) {
     HostFile("Skins/a.far", FarOf(members));
     P().St.GameFolder = "C:\\";
     std::string meshBuffer = "left over from a larger member before";
+    const std::int64_t before = Os().BytesRead();
     CatalogueFar(P(), "C:\\Skins\\a.far", meshBuffer);
+    return Os().BytesRead() - before;
+  }
+
+  std::vector<std::string> Textures() {
+    std::vector<std::string> textures;
+    for (const SknEntry& e : P().St.Catalogue.SknList) textures.push_back(e.TextureName);
+    return textures;
   }
 };
 
 TEST_F(FarCatalogueTest, MeshesGetTheirTexturesAndTheLastOneStaysInMeshData) {
-  const std::string bigText = "xskin-big\r\nB003FAFitLgt_01\r\n" + std::string(300, 'v');
+  const std::string bigText = "xskin-big\r\nB003FAFitLgt_01\r\n" + std::string(3000, 'v');
   const std::string smallText = "xskin-small\nB004MAFitDrk_02\nrest";
   const std::string binary = BinaryMesh("xskin-bin", "B005FAFitMed_03");
   const struct {
@@ -74,6 +83,11 @@ TEST_F(FarCatalogueTest, MeshesGetTheirTexturesAndTheLastOneStaysInMeshData) {
        {{"xskin-b003fafit_01-PELVIS-BODY.skn", bigText}, {"xskin-b004mafit_02-PELVIS-BODY.skn", smallText}},
        {"B003FAFitLgt_01", "B004MAFitDrk_02"},
        &smallText},
+      {"text, then a text larger than its head",
+       {{"xskin-b004mafit_02-PELVIS-BODY.skn", smallText},
+        {"xskin-b003fafit_01-PELVIS-BODY.skn", bigText}},
+       {"B004MAFitDrk_02", "B003FAFitLgt_01"},
+       &bigText},
       {"text, then binary, then a texture",
        {{"xskin-b003fafit_01-PELVIS-BODY.skn", bigText},
         {"xskin-b005fafit_03-PELVIS-BODY.bmf", binary},
@@ -90,12 +104,48 @@ TEST_F(FarCatalogueTest, MeshesGetTheirTexturesAndTheLastOneStaysInMeshData) {
     P().St.Catalogue = SkinCatalogue{};
     P().St.Buffers = FormatBuffers{};
     Catalogue(c.members);
-    std::vector<std::string> textures;
-    for (const SknEntry& e : P().St.Catalogue.SknList) textures.push_back(e.TextureName);
-    EXPECT_EQ(textures, c.textures) << c.what;
+    EXPECT_EQ(Textures(), c.textures) << c.what;
     const FormatBuffers& b = P().St.Buffers;
     EXPECT_EQ(b.MeshDataPresent, c.kept != nullptr) << c.what;
     EXPECT_EQ(b.MeshData, c.kept != nullptr ? *c.kept : "") << c.what;
+  }
+}
+
+TEST_F(FarCatalogueTest, OnlyTheHeadOfAMeshIsReadAndItsTextureNameIsTheWholeMembersOwn) {
+  const std::string body(100000, 'v');
+  const std::string longName(700, 'n');     // the second line begins past 512 bytes
+  const std::string longTexture(1500, 't');  // and ends past 2048
+  const std::string longString(127, 's');   // the longest a binary string can be
+  const std::string lastMesh = "xskin\nB004MAFitDrk_02\n";
+  const struct {
+    const char* what;
+    const char* extension;
+    std::string bytes;
+    std::string texture;
+    std::size_t needed;  // the bytes up to the end of the texture name
+  } cases[] = {
+      {"short lines", "skn", "xskin\r\nB003FAFitLgt_01\r\n" + body, "B003FAFitLgt_01", 24},
+      {"a long first line", "skn", longName + "\nB003FAFitLgt_01\n" + body, "B003FAFitLgt_01",
+       717},
+      {"a long second line", "skn", "xskin\n" + longTexture + "\n" + body, longTexture, 1507},
+      {"binary strings of 127 bytes", "bmf", BinaryMesh(longString, longString) + body,
+       longString, 256},
+      // The name runs to the member's end and not into the next member.
+      {"no end to the second line", "skn", "xskin\n" + longTexture, longTexture, 1506},
+      {"no second line", "skn", "xskin" + body, "", 100005},
+  };
+  for (const auto& c : cases) {
+    P().St.Catalogue = SkinCatalogue{};
+    const std::int64_t read =
+        Catalogue({{std::string("xskin-b003fafit_01-PELVIS-BODY.") + c.extension, c.bytes},
+                   {"B003FAFitLgt_01.bmp", "BM" + body},
+                   {"xskin-b004mafit_02-PELVIS-BODY.skn", lastMesh}});
+    EXPECT_EQ(Textures(), (std::vector<std::string>{c.texture, "B004MAFitDrk_02"})) << c.what;
+    // The directory, less than twice what the name needs, and the last mesh
+    // twice: its head, then whole for MeshData.
+    const auto head = static_cast<std::int64_t>(std::max<std::size_t>(2 * c.needed, 512));
+    EXPECT_LE(read, 256 + head + 2 * static_cast<std::int64_t>(lastMesh.size())) << c.what;
+    EXPECT_EQ(P().St.Buffers.MeshData, lastMesh) << c.what;
   }
 }
 
