@@ -21,17 +21,21 @@ std::string RegistryCandidate(Program& p) {
   return WithBackslash(value);
 }
 
-/// The user's answer to the question and the folder requester; "" means quit.
-std::string AskForGameFolder(Program& p) {
+/// Asks the user for the game folder. No leaves the candidate as it is, so
+/// that a remembered folder (a game on a drive not plugged in today) is
+/// written back; a cancelled requester leaves none. Both mean quit.
+void AskForGameFolder(Program& p, std::string& candidate) {
   const int answer = AskMessage(p, "ERROR!",
                                 "I can't find your Sims game folder\n"
                                 "Click Yes if you have the Sims installed\n"
                                 "Or No to Quit",
                                 IconExclamation);
-  if (answer != AnswerYes) return {};
   std::string chosen;
-  if (!p.Os.ChooseFolder("Show me your The Sims\\ folder", "", chosen)) return {};
-  return chosen.empty() ? chosen : WithBackslash(chosen);
+  if (answer == AnswerYes) {
+    if (!p.Os.ChooseFolder("Show me your The Sims\\ folder", "", chosen)) chosen.clear();
+    candidate = chosen.empty() ? chosen : WithBackslash(chosen);
+  }
+  if (answer != AnswerYes || candidate.empty()) p.St.QuitRequested = 1;
 }
 
 }  // namespace
@@ -42,10 +46,7 @@ void LocateGameFolder(Program& p) {
     const std::string& saved = p.St.SettingsGameFolder;
     candidate = saved.empty() ? saved : WithBackslash(saved);
   }
-  if (!IsFolder(p, candidate)) {
-    candidate = AskForGameFolder(p);
-    if (candidate.empty()) p.St.QuitRequested = 1;
-  }
+  if (!IsFolder(p, candidate)) AskForGameFolder(p, candidate);
   p.St.GameFolder = candidate;
 }
 

@@ -56,10 +56,15 @@ void LoadCatalogue(Program& p) {
 int RunPelagrim(Program& p) {
   PrepareState(p);
   WindowCallback callback(p.St);
+  // The windows are made (hidden) even when the user chose to quit at the
+  // game folder question, as the settings written at shutdown keep their
+  // places and column widths.
   CreateWindows(p, callback);
   BuildWindowContents(p);
-  LoadCatalogue(p);
-  EventLoop(p);
+  if (p.St.QuitRequested != 1) {
+    LoadCatalogue(p);
+    EventLoop(p);
+  }
   const int exitCode = Shutdown(p);
   p.Os.SetWindowObserver(nullptr);
   return exitCode;

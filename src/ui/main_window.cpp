@@ -97,7 +97,8 @@ void CreateWindow(Program& p, const WindowFrame& frame) {
   desc.Sizable = frame.Sizable;
   desc.MinimizeBox = frame.MinimizeBox;
   desc.Owned = frame.Owned;
-  desc.Shown = frame.Id == LoadingWindow;
+  // Nothing is loaded when the user chose to quit before the scan.
+  desc.Shown = frame.Id == LoadingWindow && p.St.QuitRequested != 1;
   if (!p.Os.NewWindow(desc)) return;
   if (frame.Id == SearchWindow || frame.Id == CheckWindow) CentreOver(p, frame.Id, LoadingWindow);
 }

@@ -62,7 +62,8 @@ TEST_F(GameFolderTest, NoFolderAnywhereAsksTheUser) {
   } cases[] = {
       {"yes, then a folder", "yes", false, "D:\\Sims\\", 0},
       {"yes, then cancel", "yes", true, "", 1},
-      {"no", "no", false, "", 1},
+      // No keeps the remembered folder so that it is written back.
+      {"no", "no", false, "C:\\Program Files\\Maxis\\The Sims\\", 1},
   };
   for (const auto& c : cases) {
     Said.str("");
