@@ -153,8 +153,9 @@ bool BenchGame(const std::string& self, const std::string& game, const fs::path&
     const std::vector<PhaseFigures> phases =
         bench::BenchPhases(game, work.string(), kRuns, kActingRuns, Wanted);
     g.Rows.insert(g.Rows.end(), phases.begin(), phases.end());
-    ok = !phases.empty() && std::all_of(phases.begin(), phases.end(),
-                                        [](const PhaseFigures& f) { return f.Ok; });
+    // With --only, the start-up alone may be wanted: no phase is no failure.
+    ok = (!phases.empty() || !gOnly.empty()) &&
+         std::all_of(phases.begin(), phases.end(), [](const PhaseFigures& f) { return f.Ok; });
   }
   return ok;
 }
