@@ -20,3 +20,4 @@ run_suite build/asan -DCMAKE_BUILD_TYPE=Debug -DPELAGRIM_SANITIZE=ON
 echo "== Windows builds (MinGW-w64) and the end-to-end run under Wine"
 scripts/build-win32.sh
 tests/wine/run.sh build/win32-i686
+tests/wine/quit_at_question.sh build/win32-i686
