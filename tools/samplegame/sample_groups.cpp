@@ -187,7 +187,7 @@ void AddLineEnds(GameTree& t) {
   } files[] = {
       {"B110FACro_01", "\r", "\r"},   // CR only: repaired
       {"B111FAUnt_01", "\r\n", ""},   // no break after the final "0": repaired
-      {"B112FALfu_01", "\n", ""},     // LF only and unterminated: one line
+      {"B112FALfu_01", "\n", ""},     // LF only and unterminated: repaired
       {"B113FASpc_01", "\r\n", " "},  // ends in a blank: nothing read
       {"B114FALfo_01", "\n", "\n"},   // LF only, terminated: fine
   };
