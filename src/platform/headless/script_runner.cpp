@@ -69,9 +69,12 @@ bool BuildConfig(const std::vector<Statement>& script, const std::string& script
         if (SplitRegistryValue(st.Text, key, name, value)) config.SetRegistryText(key, name, value);
         break;
       }
-      case Verb::KnownFolder:
-        (st.Word == "ProgramFiles" ? config.ProgramFiles : config.ProgramFilesX86) = st.Text;
+      case Verb::KnownFolder: {
+        std::string folder = st.Text;
+        while (folder.size() > 3 && folder.back() == '\\') folder.pop_back();
+        (st.Word == "ProgramFiles" ? config.ProgramFiles : config.ProgramFilesX86) = folder;
         break;
+      }
       case Verb::Program: config.ProgramPath = st.Text; break;
       case Verb::Cwd: config.CurrentFolder = st.Text; break;
       case Verb::Now:

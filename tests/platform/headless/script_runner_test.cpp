@@ -203,7 +203,7 @@ TEST_F(ScriptRunnerTest, SetupDescribesTheMachine) {
       "readonly C:\\GAME\\SKIN.CMX\n"
       "fail-once delete C:\\Game\\*\n"
       "registry-value hkcu\\Software\\Valve\\Steam|SteamPath|c:/steam|beta\n"
-      "known-folder ProgramFiles D:\\Apps\n",
+      "known-folder ProgramFiles D:\\Apps\\\n",  // the backslash at its end is dropped
       [](Program& p) {
         Platform& os = p.Os;
         std::string path;
