@@ -1,5 +1,6 @@
 #include "app/game_folder.h"
 
+#include "app/legacy_install.h"
 #include "base/ansi_text.h"
 #include "base/ui_helpers.h"
 
@@ -13,7 +14,8 @@ bool IsFolder(Program& p, const std::string& path) {
 
 std::string RegistryCandidate(Program& p) {
   std::string value;
-  switch (p.Os.ReadMachineText("Software\\Maxis\\The Sims", "InstallPath", value)) {
+  switch (p.Os.ReadRegistryText(RegistryHive::LocalMachine, "Software\\Maxis\\The Sims",
+                                "InstallPath", value)) {
     case RegistryResult::NoKey: value = "Openkey-Error"; break;
     case RegistryResult::NoValue: value = "Readkey-Error"; break;
     case RegistryResult::Ok: break;
@@ -45,6 +47,13 @@ void LocateGameFolder(Program& p) {
   if (!IsFolder(p, candidate)) {
     const std::string& saved = p.St.SettingsGameFolder;
     candidate = saved.empty() ? saved : WithBackslash(saved);
+  }
+  // The Legacy Collection writes no game key; its installs are looked for
+  // before the user is asked. Without one the candidate stays, so that No
+  // at the question writes the remembered folder back.
+  if (!IsFolder(p, candidate)) {
+    const std::string legacy = FindLegacyInstall(p);
+    if (IsFolder(p, legacy)) candidate = legacy;
   }
   if (!IsFolder(p, candidate)) AskForGameFolder(p, candidate);
   p.St.GameFolder = candidate;

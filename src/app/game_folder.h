@@ -7,8 +7,9 @@
 
 namespace pelagrim {
 
-/// Sets GameFolder from the registry, the settings file or the user; sets
-/// QuitRequested when the user declines to show the folder.
+/// Sets GameFolder from the registry, the settings file, a Legacy Collection
+/// install or the user; sets QuitRequested when the user declines to show
+/// the folder.
 void LocateGameFolder(Program& p);
 
 }  // namespace pelagrim

@@ -213,4 +213,13 @@ SearchMasks SearchMasksFor(SkinTypeChoice skinType, ClothingChoice clothing) {
   return m;
 }
 
+bool PaintedBySkin(std::string_view upperMesh) {
+  return upperMesh.find("BODY") != std::string_view::npos ||
+         upperMesh.find("HEAD-HEAD") != std::string_view::npos;
+}
+
+bool PlaceholderTexture(std::string_view textureName) {
+  return textureName == "x" || textureName == "X";
+}
+
 }  // namespace pelagrim

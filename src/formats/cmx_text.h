@@ -14,7 +14,7 @@ namespace pelagrim {
 enum : std::int32_t {
   LineEndStandard = 0,  // LF: lines end at LF, CR or CR LF
   LineEndNone = 1,      // anything else (or an empty file): nothing is read
-  LineEndCr = 2,        // CR or "0": lines end at CR, LF bytes are dropped
+  LineEndCr = 2,        // CR or "0": lines end at LF, CR or CR LF; rewritten with CR LF
 };
 
 std::int32_t LineEndModeOf(std::string_view bytes);

@@ -11,6 +11,7 @@
 #include "catalogue/archive_files.h"
 #include "catalogue/description_files.h"
 #include "catalogue/mesh_files.h"
+#include "catalogue/skin_naming.h"
 #include "formats/cmx_text.h"
 #include "formats/far_archive.h"
 #include "formats/skn_writer.h"
@@ -63,10 +64,7 @@ int FindSetTexture(const ProgramState& st, const std::string& texture, std::int8
 
 /// Head and body meshes are painted with the skin's own textures; every
 /// other mesh is an accessory that brings its texture along.
-bool IsAccessory(const std::string& mesh) {
-  const std::string upper = UpperAnsi(mesh);
-  return upper.find("HEAD-HEAD") == std::string::npos && upper.find("-BODY") == std::string::npos;
-}
+bool IsAccessory(const std::string& mesh) { return !PaintedBySkin(UpperAnsi(mesh)); }
 
 /// Loads the accessory texture through the viewer and writes it under its
 /// bare file name. False when it is missing or could not be written.
@@ -74,6 +72,7 @@ bool SaveAccessoryTexture(Program& p, const std::string& setFolder, std::int8_t 
   ProgramState& st = p.St;
   const std::vector<std::string>& header = st.Buffers.MeshHeaderLines;
   const std::string texture = header.size() >= 2 ? header[1] : std::string();
+  if (PlaceholderTexture(texture)) return true;  // no texture of its own to bring
   const int index = FindSetTexture(st, texture, inArchive);
   if (index < 0) {
     InfoMessage(p, "Save ERROR!\nAccessory texture file\n" + texture + ".bmp\nis missing!", IconStop);
