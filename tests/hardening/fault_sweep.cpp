@@ -161,17 +161,19 @@ void WriteHost(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-/// Upper-cased Windows paths of the read-only files below a folder.
-void CollectReadOnly(HeadlessPlatform& os, const std::string& folder, std::set<std::string>& out) {
-  const std::string base = WithBackslash(folder);
-  for (const DirEntry& entry : os.ListFolder(base, "*.*")) {
-    if (entry.Name == "." || entry.Name == "..") continue;
-    if (entry.IsFolder) {
-      CollectReadOnly(os, base + entry.Name, out);
-    } else if (entry.ReadOnly) {
-      out.insert(UpperAnsi(base + entry.Name));
-    }
+/// Upper-cased Windows paths of the read-only files of the game (host
+/// files without their owner's write permission), read on the host so that
+/// the program's own looks at files are not counted.
+std::set<std::string> ReadOnlyFiles(const fs::path& game) {
+  std::set<std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(game)) {
+    if (!entry.is_regular_file()) continue;
+    if ((entry.status().permissions() & fs::perms::owner_write) != fs::perms::none) continue;
+    std::string path = "D:\\" + fs::relative(entry.path(), game).string();
+    for (char& c : path) c = c == '/' ? '\\' : c;
+    files.insert(UpperAnsi(path));
   }
+  return files;
 }
 
 /// The Windows path of a host path relative to the game folder.
@@ -205,7 +207,7 @@ class FaultSweep {
     RunResult result;
     RunHooks hooks;
     hooks.Prepare = [&](HeadlessPlatform& os) {
-      CollectReadOnly(os, kGameDrive, result.ReadOnlyBefore);
+      result.ReadOnlyBefore = ReadOnlyFiles(RunFolder() / "game");
       Prepare(os, point);
     };
     hooks.Finished = [&](HeadlessPlatform& os, Program& p) { Collect(os, p, result); };
@@ -257,7 +259,7 @@ class FaultSweep {
     result.Failed = os.FailedOperation();
     result.GameFolder = st.GameFolder;
     CollectFiles(os, kGameDrive, result.GameFiles);
-    CollectReadOnly(os, kGameDrive, result.ReadOnlyAfter);
+    result.ReadOnlyAfter = ReadOnlyFiles(RunFolder() / "game");
     for (const std::string* folder : {&st.RemovedFolder, &st.BadFolder, &st.BackupFolder}) {
       if (!folder->empty()) CollectFiles(os, *folder, result.WorkFiles);
     }
