@@ -521,6 +521,9 @@ std::vector<std::string> Untruths(const std::map<std::string, std::string>& befo
   for (const auto& [path, bytes] : run.GameFiles) {
     if (EndsWith(path, ".new") && before.Find(path) == nullptr) wrong.push_back("left " + path);
   }
+  for (const auto& [name, path] : run.Viewed) {
+    if (EndsWith(name, ".NEW")) wrong.push_back("catalogued a temporary file: " + path);
+  }
   for (const std::string& path : run.ReadOnlyBefore) {
     const std::string* now = after.Find(path);
     const std::string* old = before.Find(path);
