@@ -1,9 +1,9 @@
 #include "app/settings.h"
 
 #include "app/settings_text.h"
-#include "checks/file_rewrite.h"
+#include "base/file_rewrite.h"
+#include "base/ui_ids.h"
 #include "ui/main_layout.h"
-#include "ui/ui_ids.h"
 
 namespace pelagrim {
 

@@ -2,22 +2,27 @@
 
 #include <algorithm>
 
-#include "app/ansi_text.h"
-#include "app/work_files.h"
+#include "base/ansi_text.h"
+#include "base/file_bytes.h"
+#include "base/file_rewrite.h"
+#include "base/list_files.h"
+#include "base/read_messages.h"
+#include "base/text_lines.h"
+#include "base/work_files.h"
+#include "catalogue/description_files.h"
 #include "catalogue/list_views.h"
+#include "catalogue/mesh_files.h"
 #include "catalogue/scan.h"
 #include "catalogue/skin_naming.h"
-#include "checks/file_rewrite.h"
 #include "formats/cmx_text.h"
 #include "formats/mesh_reader.h"
-#include "formats/read_messages.h"
-#include "formats/text_lines.h"
-#include "reports/list_files.h"
 
 namespace pelagrim {
 
 namespace {
 
+constexpr std::size_t kSkeletonCountLine = 3;
+constexpr std::size_t kSuitCountLine = 4;
 constexpr std::size_t kSuitNameLine = 5;
 constexpr std::size_t kSkinCountLine = 8;
 constexpr std::size_t kFirstSkinLine = 9;
@@ -61,6 +66,35 @@ Entry& NewEntry(std::vector<Entry>& list) {
 void Counted(Program& p, const ScanItem& item) {
   p.St.Catalogue.FilesFound += 1;
   if (!IsMember(item)) ShowScanCounters(p);
+}
+
+/// The number a line holds, when it holds nothing else: blanks, a sign and
+/// digits, blanks.
+bool NumberLine(std::string_view line, std::int32_t& value) {
+  const std::size_t first = line.find_first_not_of(' ');
+  if (first == std::string_view::npos) return false;
+  std::size_t digits = first;
+  if (line[digits] == '-' || line[digits] == '+') ++digits;
+  const std::size_t end = std::min(line.find_first_not_of("0123456789", digits), line.size());
+  if (end == digits || line.find_first_not_of(' ', end) != std::string_view::npos) return false;
+  value = LeadingNumber(line);
+  return true;
+}
+
+/// A skeleton description (one or more skeletons) or an animation
+/// description (no skeletons and no suits, then skills) shares the
+/// extension of skin descriptions but holds no skin.
+bool SkeletonOrAnimation(const std::vector<std::string>& lines) {
+  std::int32_t skeletons = 0, suits = 0;
+  if (!NumberLine(lines[kSkeletonCountLine - 1], skeletons)) return false;
+  if (skeletons >= 1) return true;
+  return skeletons == 0 && NumberLine(lines[kSuitCountLine - 1], suits) && suits == 0;
+}
+
+/// Takes the newest entry out of the catalogue again.
+void DropNewest(Program& p, std::vector<CmxEntry>& list) {
+  list.pop_back();
+  p.St.Catalogue.FilesFound -= 1;
 }
 
 /// Suit name, skin count and skins of a loose description from CmxLines.
@@ -186,11 +220,13 @@ void ClassifyCmx(Program& p, const ScanItem& item) {
 
   FormatBuffers& b = p.St.Buffers;
   if (!read || b.CmxLines.size() < kFewestLines) return;
-  if (b.LineEndMode == LineEndCr) LineEndRepair(p, item);
-  if (!ReadSuit(b.CmxLines, entry)) {
-    list.pop_back();
-    p.St.Catalogue.FilesFound -= 1;
+  // Not a skin: no check may list, repair or move it.
+  if (SkeletonOrAnimation(b.CmxLines)) {
+    DropNewest(p, list);
+    return;
   }
+  if (b.LineEndMode == LineEndCr) LineEndRepair(p, item);
+  if (!ReadSuit(b.CmxLines, entry)) DropNewest(p, list);
 }
 
 void LineEndRepair(Program& p, const ScanItem& item) {

@@ -1,6 +1,6 @@
 #include "catalogue/skin_naming.h"
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
 
 namespace pelagrim {
 namespace {
@@ -211,6 +211,15 @@ SearchMasks SearchMasksFor(SkinTypeChoice skinType, ClothingChoice clothing) {
     m.Entries = EntryKinds::PlayableOnly;
   }
   return m;
+}
+
+bool PaintedBySkin(std::string_view upperMesh) {
+  return upperMesh.find("BODY") != std::string_view::npos ||
+         upperMesh.find("HEAD-HEAD") != std::string_view::npos;
+}
+
+bool PlaceholderTexture(std::string_view textureName) {
+  return textureName == "x" || textureName == "X";
 }
 
 }  // namespace pelagrim

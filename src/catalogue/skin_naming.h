@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "catalogue/search_types.h"
+#include "base/search_types.h"
 
 namespace pelagrim {
 
@@ -45,6 +45,13 @@ std::string UnisexChildKey(std::string_view key);
 /// unisex child key.
 bool TextureKeyUsed(std::string_view textureName,
                     const std::function<bool(std::string_view key)>& hasKey);
+
+/// A body or head mesh (its upper-cased name holds BODY or HEAD-HEAD): the
+/// game paints it with the skin's own textures, not with one it names.
+bool PaintedBySkin(std::string_view upperMesh);
+/// The texture name "x" (any case) that hand meshes and others carry: the
+/// game picks their texture elsewhere (by skin tone), so none is missing.
+bool PlaceholderTexture(std::string_view textureName);
 
 /// Which entries a search with masks takes.
 enum class EntryKinds { Both, PlayableOnly, OtherOnly };

@@ -8,13 +8,14 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
+#include "base/ui_helpers.h"
+#include "base/ui_ids.h"
 #include "catalogue/list_views.h"
 #include "catalogue/removal.h"
+#include "catalogue/skin_naming.h"
 #include "checks/check_support.h"
 #include "checks/checks.h"
-#include "ui/ui_helpers.h"
-#include "ui/ui_ids.h"
 
 namespace pelagrim {
 
@@ -88,8 +89,8 @@ void RecordBadCmx(Program& p, CmxEntry& entry, Finding& f) {
   f.TextureMissing = false;
 }
 
-/// Looks up one skin's mesh and, for meshes other than bodies and heads,
-/// its texture.
+/// Looks up one skin's mesh and, for meshes other than bodies and heads
+/// that name a texture of their own, its texture.
 void ExamineSkin(const SkinCatalogue& c, const CatalogueIndex& index, Finding& f) {
   f.MeshLookedFor = true;
   f.MeshFound = false;
@@ -99,11 +100,9 @@ void ExamineSkin(const SkinCatalogue& c, const CatalogueIndex& index, Finding& f
   const auto match = index.FirstMesh.find(mesh);
   if (match == index.FirstMesh.end()) return;
   f.MeshFound = true;
-  if (mesh.find("BODY") != std::string_view::npos ||
-      mesh.find("HEAD-HEAD") != std::string_view::npos) {
-    return;
-  }
-  f.TextureFile = c.SknList[match->second].TextureName + ".bmp";
+  const std::string& texture = c.SknList[match->second].TextureName;
+  if (PaintedBySkin(mesh) || PlaceholderTexture(texture)) return;
+  f.TextureFile = texture + ".bmp";
   f.TextureMissing = index.Textures.count(f.TextureFile) == 0;
 }
 

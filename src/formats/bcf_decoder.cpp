@@ -1,8 +1,7 @@
 #include "formats/bcf_decoder.h"
 
-#include "app/ansi_text.h"
-#include "formats/byte_reader.h"
-#include "formats/far_archive.h"
+#include "base/ansi_text.h"
+#include "base/byte_reader.h"
 
 namespace pelagrim {
 namespace {
@@ -36,9 +35,27 @@ class BcfCursor {
   /// there as a signed count; the read position stays on it.
   int NextNonZero() {
     ++pos_;
+    return FirstNonZero();
+  }
+
+  /// Steps over every zero byte from the read position on, and takes the
+  /// byte found there as a signed count; the read position stays on it.
+  int FirstNonZero() {
     while (pos_ < bytes_.size() && bytes_[pos_] == 0) ++pos_;
     if (!Has(1)) return 0;
     return static_cast<signed char>(bytes_[pos_]);
+  }
+
+  /// The two 32-bit values at the read position, then the position past
+  /// them. Bytes missing at the end of the member read as zero: a member
+  /// cut right after its last skin name still decodes.
+  void TwoValues(std::vector<std::string>& lines) {
+    for (int i = 0; i < 2; ++i) {
+      std::int32_t v = 0;
+      if (pos_ <= bytes_.size() && bytes_.size() - pos_ >= 4) v = LittleInt32(bytes_.data() + pos_);
+      lines.push_back(Decimal(v));
+      pos_ += 4;
+    }
   }
 
  private:
@@ -65,34 +82,25 @@ std::vector<std::string> DecodeBcf(std::string_view member, std::string_view arc
   lines.push_back(Decimal(in.Int32()));
   lines.push_back(Decimal(in.Int32()));
   lines.push_back(in.String());
-  lines.push_back("0");
-  lines.push_back("0");
-  // The suit values are not read: the skin count is the first non-zero byte
-  // after the suit name's first following byte.
-  const int skinCount = in.NextNonZero();
+  // The suit type and its other value; the skin count is the first non-zero
+  // byte after them (counts are below 128).
+  in.TwoValues(lines);
+  const int skinCount = in.FirstNonZero();
   if (in.Broken() || skinCount < 0) return readError;
   lines.push_back(Decimal(skinCount));
   for (int k = 0; k < skinCount; ++k) {
-    const int boneLength = in.NextNonZero();
+    // The first bone name follows the count's own bytes; each later one
+    // follows the two values of the skin before it.
+    const int boneLength = k == 0 ? in.NextNonZero() : in.FirstNonZero();
     if (in.Broken() || boneLength < 0) return readError;
     lines.push_back(in.String());  // its length byte is the one just found
     lines.push_back(in.String());
     if (in.Broken()) return readError;
-    lines.push_back("0");
-    lines.push_back("0");
+    in.TwoValues(lines);  // the skin's censor flags and its other value
   }
   lines.push_back("0");
   return lines;
 }
 
-bool BcfDecoder(Program& p, const CmxEntry& entry) {
-  std::string member;
-  const std::string archive = p.St.GameFolder + entry.Location;
-  if (ReadFarMember(p, archive, entry.FarOffset, entry.FarSize, member) != ReadStatus::Ok) {
-    return false;
-  }
-  p.St.Buffers.CmxLines = DecodeBcf(member, FileNamePart(entry.Location));
-  return true;
-}
 
 }  // namespace pelagrim

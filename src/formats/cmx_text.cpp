@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "formats/byte_reader.h"
-#include "formats/read_messages.h"
-#include "formats/text_lines.h"
+#include "base/byte_reader.h"
+#include "base/text_lines.h"
 
 namespace pelagrim {
 
@@ -24,33 +23,18 @@ void SplitCmxTextInto(std::string_view bytes, std::int32_t mode, std::vector<std
     if (count == lines.size()) lines.emplace_back();
     return lines[count++];
   };
-  if (mode == LineEndStandard) {
+  // A file ending in its final "0" is split like a terminated one: at CR,
+  // LF or CR LF, so an LF-only file is not taken for one long line.
+  if (mode == LineEndStandard || mode == LineEndCr) {
     std::size_t pos = 0;
     while (pos < bytes.size()) NextStandardLine(bytes, pos, next());
-  } else if (mode == LineEndCr) {
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-      const std::size_t end = std::min(bytes.find('\r', start), bytes.size());
-      std::string& line = next();
-      line.clear();
-      for (const char c : bytes.substr(start, end - start)) {
-        if (c != '\n') line += c;
-      }
-      // The last line has no CR: it ended with the file.
-      start = end + 1;
-    }
   }
   lines.resize(count);
 }
 
 std::size_t CmxLineCount(std::string_view bytes, std::int32_t mode) {
   if (bytes.empty()) return 0;
-  if (mode == LineEndCr) {
-    // Every CR ends a line; text after the last CR is a line of its own.
-    const auto ends = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\r'));
-    return ends + (bytes.back() == '\r' ? 0 : 1);
-  }
-  if (mode != LineEndStandard) return 0;
+  if (mode != LineEndStandard && mode != LineEndCr) return 0;
   // A CR, or an LF not right after a CR, ends a line (CR LF ends one).
   std::size_t lines = 0;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
@@ -75,22 +59,6 @@ std::string JoinCmxText(const std::vector<std::string>& lines) {
   return text;
 }
 
-bool CmxTextReader(Program& p, const std::string& path) {
-  std::string bytes;
-  const bool read = ReadWholeFile(p.Os, path, bytes, MaxDescriptionBytes) == ReadStatus::Ok;
-  const std::int32_t mode = LineEndModeOf(bytes);
-  if (!read || CmxLineCount(bytes, mode) > MaxDescriptionLines) {
-    ShowCantRead(p, path);
-    return false;
-  }
-  FormatBuffers& b = p.St.Buffers;
-  b.LineEndMode = mode;
-  SplitCmxTextInto(bytes, b.LineEndMode, b.CmxLines);
-  return true;
-}
 
-bool CmxTextWriter(Program& p, const std::string& path) {
-  return p.Os.WriteNewFile(path, JoinCmxText(p.St.Buffers.CmxLines)) == FileResult::Ok;
-}
 
 }  // namespace pelagrim

@@ -48,6 +48,15 @@ struct LocalTime {
 
 enum class RegistryResult { Ok, NoKey, NoValue };
 
+/// The registry trees the program reads.
+enum class RegistryHive { LocalMachine, CurrentUser };
+
+/// System folders the program looks in.
+enum class SystemFolder {
+  ProgramFiles,     // the 64-bit Program Files folder, also for a 32-bit program
+  ProgramFilesX86,  // the 32-bit programs' Program Files folder
+};
+
 // ---------------------------------------------------------------- windows
 
 enum class Metric {
@@ -181,10 +190,15 @@ class Platform {
   /// Pause; implementations without a display may return at once.
   virtual void Sleep(int milliseconds) = 0;
 
-  // ---- registry
-  /// Reads a text value of a key under HKEY_LOCAL_MACHINE.
-  virtual RegistryResult ReadMachineText(const std::string& key, const std::string& value,
-                                         std::string& out) = 0;
+  // ---- registry, system folders
+  /// Reads the text value name of a key under hive, as a 32-bit program sees
+  /// the registry (the 32-bit view on 64-bit Windows). out is cleared unless
+  /// the result is Ok; a value that is not text is NoValue.
+  virtual RegistryResult ReadRegistryText(RegistryHive hive, const std::string& key,
+                                          const std::string& name, std::string& out) = 0;
+  /// A system folder, without a trailing backslash. Never empty: when the
+  /// system cannot tell, the folder's usual place on drive C.
+  virtual std::string SystemFolderPath(SystemFolder folder) = 0;
 
   // ---- file system: queries
   /// Missing, File or Folder; a trailing backslash is ignored; drive roots are folders.

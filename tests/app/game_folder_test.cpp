@@ -1,7 +1,10 @@
-#include "app/game_folder.h"
+#include <utility>
+#include <vector>
 
-#include "support/machine_fixture.h"
+#include "app/game_folder.h"
 #include "app/start_values.h"
+#include "support/machine_fixture.h"
+#include "ui/save_folder.h"
 
 namespace pelagrim {
 namespace {
@@ -19,6 +22,7 @@ class GameFolderTest : public MachineTest {
   }
 };
 
+constexpr const char* kGameKey = "HKLM\\Software\\Maxis\\The Sims";
 constexpr const char* DefaultFolder = "C:\\Program Files\\Maxis\\The Sims";
 constexpr const char* Question =
     "ask \"Pelagrim ERROR!\" icon=48 \"I can't find your Sims game folder\\n"
@@ -27,9 +31,7 @@ constexpr const char* Question =
 TEST_F(GameFolderTest, RegistryFolderComesFirst) {
   MakeFolder("D:\\Games\\Sims");
   MakeFolder(DefaultFolder);
-  Config.RegistryKey = true;
-  Config.RegistryValue = true;
-  Config.InstallPath = "D:\\Games\\Sims";
+  Config.SetRegistryText(kGameKey, "InstallPath", "D:\\Games\\Sims");
   Program& p = Prepared(DefaultFolder);
   LocateGameFolder(p);
   EXPECT_EQ(p.St.GameFolder, "D:\\Games\\Sims\\");
@@ -46,7 +48,7 @@ TEST_F(GameFolderTest, WithoutRegistryTheSettingsFolderIsUsedWhenItExists) {
 
 TEST_F(GameFolderTest, RegistryValueMissingFallsThroughToSettings) {
   MakeFolder("D:\\Sims");
-  Config.RegistryKey = true;
+  Config.AddRegistryKey(kGameKey);
   Program& p = Prepared("D:\\Sims\\");
   LocateGameFolder(p);
   EXPECT_EQ(p.St.GameFolder, "D:\\Sims\\");
@@ -74,6 +76,65 @@ TEST_F(GameFolderTest, NoFolderAnywhereAsksTheUser) {
     EXPECT_EQ(p.St.QuitRequested, c.Quit) << c.Name;
     EXPECT_NE(Said.str().find(std::string(Question) + c.YesNo), std::string::npos)
         << c.Name << "\n" << Said.str();
+  }
+}
+
+TEST_F(GameFolderTest, LegacyCollectionInstallsAreFoundBeforeTheUserIsAsked) {
+  const std::string steam = "C:\\Program Files (x86)\\Steam\\";
+  const std::string vdf = steam + "steamapps\\libraryfolders.vdf";
+  const std::string libraries =
+      "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"C:\\\\Program Files (x86)\\\\Steam\"\n"
+      "\t}\n\t\"1\"\n\t{\n\t\t\"path\"\t\t\"D:\\\\SteamLibrary\"\n\t}\n}\n";
+  const std::string manifest = "\"AppState\"\n{\n\t\"installdir\"\t\t\"Sims LC\"\n}\n";
+  const struct {
+    const char* Name;
+    std::vector<std::pair<std::string, std::string>> Files;  // "" content: a folder
+    bool SteamPath;       // HKCU SteamPath "c:/program files (x86)/steam"
+    bool InstallPath;     // HKLM InstallPath, the same folder
+    const char* Found;    // "" when the user is asked
+  } cases[] = {
+      {"library on a second drive, named by its manifest",
+       {{vdf, libraries}, {"D:\\SteamLibrary\\steamapps\\appmanifest_3314060.acf", manifest},
+        {"D:\\SteamLibrary\\steamapps\\common\\Sims LC\\GameData\\Skins", ""}},
+       true, false, "D:\\SteamLibrary\\steamapps\\common\\Sims LC\\"},
+      {"Steam's own folder without a manifest, through the machine key",
+       {{steam + "steamapps\\common\\The Sims Legacy Collection\\GameData\\Skins", ""}},
+       false, true, "C:\\Program Files (x86)\\Steam\\steamapps\\common\\The Sims Legacy Collection\\"},
+      {"a folder without GameData\\Skins is passed over for the EA app's",
+       {{vdf, libraries}, {"D:\\SteamLibrary\\steamapps\\common\\The Sims Legacy Collection", ""},
+        {"C:\\Program Files\\EA Games\\The Sims Legacy\\GameData\\Skins", ""}},
+       true, true, "C:\\Program Files\\EA Games\\The Sims Legacy\\"},
+      {"the EA app in Program Files (x86)",
+       {{"C:\\Program Files (x86)\\EA Games\\The Sims Legacy\\GameData\\Skins", ""}},
+       false, false, "C:\\Program Files (x86)\\EA Games\\The Sims Legacy\\"},
+      {"a manifest naming a folder elsewhere",
+       {{vdf, libraries},
+        {"D:\\SteamLibrary\\steamapps\\appmanifest_3314060.acf",
+         "\"AppState\" { \"installdir\" \"..\\\\..\\\\Game\" }"},
+        {"D:\\Game\\GameData\\Skins", ""}},
+       true, false, ""},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    for (const auto& [path, bytes] : c.Files) {
+      if (bytes.empty()) MakeFolder(path); else WriteFile(path, bytes);
+    }
+    if (c.SteamPath) {
+      Config.SetRegistryText("HKCU\\Software\\Valve\\Steam", "SteamPath",
+                             "c:/program files (x86)/steam");
+    }
+    if (c.InstallPath) {
+      Config.SetRegistryText("HKLM\\SOFTWARE\\Valve\\Steam", "InstallPath",
+                             "C:\\Program Files (x86)\\Steam");
+    }
+    Said.str("");
+    Program& p = Prepared("");
+    Queue(AnswerKind::YesNo, false, "no");
+    LocateGameFolder(p);
+    EXPECT_EQ(p.St.GameFolder, c.Found) << c.Name;
+    EXPECT_EQ(Said.str().find("ask ") == std::string::npos, *c.Found != 0) << c.Name;
+    TearDown();
+    Config = HeadlessConfig{};
   }
 }
 

@@ -48,6 +48,42 @@ TEST_F(ClassifyCmxTest, SkinCountsOutsideTheSuit) {
   }
 }
 
+TEST_F(ClassifyCmxTest, SkeletonAndAnimationDescriptionsAreNoSkins) {
+  // Lines 3 and 4 count skeletons and suits; twelve lines or more are read.
+  const struct {
+    const char* Lines3And4;
+    const char* LineEnd;
+    bool Catalogued;
+  } cases[] = {
+      {"1\r\nadult", "\r\n", false},       // a skeleton
+      {" 3 \r\nadult", "\r\n", false},     // three, blanks around
+      {"0\r\n0", "\r\n", false},           // an animation: no skeletons, no suits
+      {"1\nchild", "\n", false},           // LF only, no break after the final line
+      {"0\r\n1", "\r\n", true},            // a suit
+      {"0\r\nsuits", "\r\n", true},        // suit count not a number: a damaged suit
+      {"1x\r\n0", "\r\n", true},           // skeleton count not a number: bad, not skipped
+      {"-1\r\n1", "\r\n", true},
+  };
+  P().St.GameFolder = "C:\\";
+  P().St.BackupFolder = "C:\\Backup\\";
+  for (const auto& c : cases) {
+    std::string text = std::string("//") + c.LineEnd + "version 300" + c.LineEnd + c.Lines3And4;
+    for (const char* line : {"suit", "0", "0", "1", "PELVIS", "mesh", "0", "0"}) {
+      text += c.LineEnd + std::string(line);
+    }
+    text += c.LineEnd + std::string("0");
+    HostFile("Skins/child-skeleton.cmx", text);
+    P().St.Catalogue = SkinCatalogue{};
+    ClassifyCmx(P(), ScanItem{"C:\\Skins\\", "child-skeleton.cmx", "", SourceFolder, 0, 0, ""});
+    EXPECT_EQ(P().St.Catalogue.CmxList.size(), c.Catalogued ? 1u : 0u) << c.Lines3And4;
+    EXPECT_EQ(P().St.Catalogue.FilesFound, c.Catalogued ? 1 : 0) << c.Lines3And4;
+    // A file left out is left alone: no line-end repair.
+    if (!c.Catalogued) {
+      EXPECT_EQ(HostRead("Skins/child-skeleton.cmx"), text) << c.Lines3And4;
+    }
+  }
+}
+
 TEST_F(ClassifyCmxTest, UnwrittenRepairIsNeitherCountedNorLogged) {
   P().St.GameFolder = "C:\\";
   P().St.BackupFolder = "C:\\Backup\\";

@@ -22,25 +22,25 @@ TEST(BcfDecoder, DecodesOneSkinToThirteenLines) {
                    "PELVIS", "xskin-b003fafit_01-PELVIS-BODY", "0", "0", "0"}));
 }
 
-TEST(BcfDecoder, StepsOverTheFirstSpareByteOnly) {
-  Suit suit = OneSkin();
-  suit.Type = 1;
-  suit.Skins[0].Value1 = 1;
-  suit.Skins.push_back({"HEAD", "xskin-hat-HEAD-HAT", 0, 0});
-  const Lines lines = DecodeBcf(samplegame::BcfSuit(suit), "a.far");
-  ASSERT_EQ(lines.size(), 17u);
-  EXPECT_EQ(lines[7], "2");
-  EXPECT_EQ(lines[13], "xskin-hat-HEAD-HAT");
-
-  // The suit values are never read: a later non-zero byte there is taken
-  // for the skin count, and the real count for the first bone's length.
-  suit = OneSkin();
-  suit.Unknown = 2;
-  const Lines shifted = DecodeBcf(samplegame::BcfSuit(suit), "a.far");
-  ASSERT_EQ(shifted.size(), 17u);
-  EXPECT_EQ(shifted[7], "2");
-  EXPECT_EQ(shifted[8], std::string(1, '\0'));
-  EXPECT_EQ(shifted[12], "PELVIS");
+TEST(BcfDecoder, KeepsTheSuitTypeAndTheSkinsValues) {
+  // Decoded text equals the description the member was made from, comment
+  // line aside, whatever bytes of the values are set.
+  Suit zero = OneSkin();
+  Suit firstBytes = OneSkin();
+  firstBytes.Type = 1;
+  firstBytes.Skins[0].Value1 = 1;
+  Suit laterBytes = OneSkin();
+  laterBytes.Unknown = 0x200;
+  laterBytes.Skins.push_back({"HEAD", "xskin-hat-HEAD-HAT", 0, 3});
+  Suit swimsuit = OneSkin();
+  swimsuit.Type = 2;
+  swimsuit.Unknown = 1;
+  swimsuit.Skins[0].Value1 = 0x300;
+  swimsuit.Skins.push_back({"L_HAND", "xskin-b003fafit_01-L_HAND-HAND", -1, 0x7FFFFFFF});
+  for (const Suit& suit : {zero, firstBytes, laterBytes, swimsuit}) {
+    EXPECT_EQ(DecodeBcf(samplegame::BcfSuit(suit), "a.far"),
+              samplegame::CmxLinesOf(suit, "//CMX from a.far"));
+  }
 }
 
 TEST(BcfDecoder, BrokenMembersGiveReadError) {

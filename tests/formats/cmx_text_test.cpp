@@ -18,7 +18,7 @@ TEST(CmxText, SplitsLinesByTheFilesLastByte) {
       {"LF only, terminated", "//c\n\nb\n", LineEndStandard, {"//c", "", "b"}},
       {"mixed breaks", "a\rb\r\nc\nd\n", LineEndStandard, {"a", "b", "c", "d"}},
       {"CR LF, ends in 0", "a\r\nb\r\n0", LineEndCr, {"a", "b", "0"}},
-      {"LF only, ends in 0", "a\nb\n0", LineEndCr, {"ab0"}},
+      {"LF only, ends in 0", "a\nb\n0", LineEndCr, {"a", "b", "0"}},
       {"CR only", "a\rb\r\r", LineEndCr, {"a", "b", ""}},
       {"ends in a blank", "a\r\nb\r\n0 ", LineEndNone, {}},
       {"ends in a letter", "a\r\nb", LineEndNone, {}},

@@ -10,10 +10,9 @@
 // program may write to; and every row, list line and message the program
 // shows is true of the files afterwards, with nothing left behind.
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iostream>
 #include <limits>
 #include <map>
@@ -24,14 +23,14 @@
 #include <utility>
 #include <vector>
 
-#include "app/ansi_text.h"
 #include "app/settings.h"
-#include "catalogue/catalogue_types.h"
+#include "base/ansi_text.h"
+#include "base/catalogue_types.h"
+#include "base/ui_ids.h"
 #include "hardening/scenario_run.h"
 #include "hardening/write_places.h"
 #include "platform/headless/script_parser.h"
 #include "support/host_program.h"
-#include "ui/ui_ids.h"
 
 namespace pelagrim {
 namespace {

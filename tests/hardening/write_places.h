@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
 #include "app/settings.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/script_parser.h"

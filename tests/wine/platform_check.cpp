@@ -157,13 +157,53 @@ void CheckRegistry(Platform& os) {
                  sizeof path);
   RegCloseKey(created);
   std::string value;
-  Same(os.ReadMachineText(key, "InstallPath", value), RegistryResult::Ok,
+  const RegistryHive machine = RegistryHive::LocalMachine;
+  Same(os.ReadRegistryText(machine, key, "InstallPath", value), RegistryResult::Ok,
        "registry value in the 32-bit view");
   Same(value, std::string(path), "registry text without its terminator");
-  Same(os.ReadMachineText(key, "Missing", value), RegistryResult::NoValue, "missing value");
-  Same(os.ReadMachineText("Software\\PelagrimNoSuchKey", "InstallPath", value),
+  Same(os.ReadRegistryText(machine, key, "Missing", value), RegistryResult::NoValue,
+       "missing value");
+  Same(os.ReadRegistryText(machine, "Software\\PelagrimNoSuchKey", "InstallPath", value),
        RegistryResult::NoKey, "missing key");
   RegDeleteKeyExA(HKEY_LOCAL_MACHINE, key, KEY_WOW64_32KEY, 0);
+}
+
+/// The current user's keys, and the Program Files folders a 32-bit program
+/// is not told about directly.
+void CheckUserRegistryAndSystemFolders(Platform& os) {
+  const char* key = "Software\\PelagrimPlatformCheck";
+  HKEY created = nullptr;
+  if (RegCreateKeyExA(HKEY_CURRENT_USER, key, 0, nullptr, 0, KEY_WRITE, nullptr, &created,
+                      nullptr) != ERROR_SUCCESS) {
+    Check(false, "user registry key for the check could not be created");
+    return;
+  }
+  const char path[] = "c:/program files (x86)/steam";
+  RegSetValueExA(created, "SteamPath", 0, REG_SZ, reinterpret_cast<const BYTE*>(path), sizeof path);
+  const DWORD number = 1;
+  RegSetValueExA(created, "Number", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number),
+                 sizeof number);
+  RegCloseKey(created);
+  std::string value;
+  Same(os.ReadRegistryText(RegistryHive::CurrentUser, key, "SteamPath", value),
+       RegistryResult::Ok, "user registry value");
+  Same(value, std::string(path), "user registry text");
+  Same(os.ReadRegistryText(RegistryHive::CurrentUser, key, "Number", value),
+       RegistryResult::NoValue, "a number is no text");
+  Same(value, std::string(), "no text left behind");
+  RegDeleteKeyA(HKEY_CURRENT_USER, key);
+
+  // ProgramW6432 names the 64-bit folder on 64-bit Windows; without it
+  // (32-bit Windows) there is one Program Files folder.
+  char expected[MAX_PATH] = "";
+  if (GetEnvironmentVariableA("ProgramW6432", expected, MAX_PATH) == 0) {
+    GetEnvironmentVariableA("ProgramFiles", expected, MAX_PATH);
+  }
+  Same(os.SystemFolderPath(SystemFolder::ProgramFiles), std::string(expected),
+       "64-bit Program Files folder");
+  const std::string x86 = os.SystemFolderPath(SystemFolder::ProgramFilesX86);
+  Check(x86.size() > 3 && x86[1] == ':' && x86.back() != '\\',
+        "Program Files (x86) folder: " + x86);
 }
 
 HWND MainHwnd() { return FindWindowA("PelagrimWindow", nullptr); }
@@ -504,6 +544,7 @@ int main(int argc, char** argv) {
   Observer observer;
   CheckFiles(os, root);
   CheckRegistry(os);
+  CheckUserRegistryAndSystemFolders(os);
   CheckWindowGeometry(os, observer);
   CheckListView(os);
   CheckSmallControls(os);

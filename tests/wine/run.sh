@@ -143,6 +143,9 @@ if [ -f "$CROSS64" ] && [ "$CROSS64" != "$CROSS/tests/wine/platform_check.exe" ]
   echo "64-bit: $(tail -1 "$OUT/platform_check64.txt")"
 fi
 
+# Legacy Collection installs are found while the prefix has no game key.
+source tests/wine/legacy_install.sh
+
 echo "== sample game"
 "$NATIVE/tools/samplegame/pelagrim-samplegame" "$OUT/game" >/dev/null
 install_game

@@ -45,8 +45,7 @@ HeadlessConfig SessionConfig(const std::string& gameRoot, const std::string& pcR
   HeadlessConfig config;
   config.Drives['C'] = pcRoot;
   config.Drives['G'] = gameRoot;
-  config.RegistryKey = config.RegistryValue = true;
-  config.InstallPath = "G:\\";
+  config.SetRegistryText("HKLM\\Software\\Maxis\\The Sims", "InstallPath", "G:\\");
   return config;
 }
 

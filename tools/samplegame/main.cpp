@@ -21,7 +21,7 @@ void Usage() {
       "usage: pelagrim-samplegame OUTDIR [--preset NAME] [--groups G,G,...] [--add G,...]\n"
       "                           [--no-lights] [--hostile] [--size N]\n"
       "                           [--members-per-archive N] [--full-size]\n"
-      "                           [--hostile-file NAME ...]\n"
+      "                           [--hostile-file NAME ...] [--install steam|steam-hostile|ea]\n"
       "presets:%s\ngroups:%s\nhostile files:%s\n",
       presets.c_str(), groups.c_str(), hostile.c_str());
 }

@@ -25,6 +25,7 @@ constexpr GroupInfo kGroups[] = {
     {Group::Lights, "lights"},       {Group::Hostile, "hostile"},
     {Group::Catalogue, "catalogue"}, {Group::Search, "search"},
     {Group::Viewer, "viewer"},       {Group::TextureRules, "texturerules"},
+    {Group::RealData, "realdata"},
 };
 
 std::set<Group> AllBut(std::initializer_list<Group> left) {
@@ -40,7 +41,7 @@ const struct {
   std::set<Group> Groups;
 } kPresets[] = {
     {"standard", AllBut({Group::Hostile, Group::Catalogue, Group::Search, Group::Viewer,
-                         Group::TextureRules})},
+                         Group::TextureRules, Group::RealData})},
     {"healthy", {Group::Healthy, Group::Lights}},
     {"empty", {}},
     {"folders", {Group::Folders, Group::Lights}},
@@ -141,7 +142,24 @@ bool BuildSampleGame(const std::string& outDir, const Options& options, Manifest
     error = "cannot create " + outDir;
     return false;
   }
-  GameTree t(outDir, manifest);
+  std::string root = outDir;
+  if (!options.Install.empty()) {
+    const std::string folder = LegacyGameFolder(options.Install);
+    if (folder.empty()) {
+      error = "unknown install layout: " + options.Install;
+      return false;
+    }
+    GameTree outside(outDir, manifest);
+    AddLegacyInstall(outside, options.Install);
+    if (!outside.Error().empty()) {
+      error = outside.Error();
+      return false;
+    }
+    std::string host = folder;
+    std::replace(host.begin(), host.end(), '\\', '/');
+    root += "/" + host;
+  }
+  GameTree t(root, manifest);
   for (const std::string& folder : {kSkins, kAnimation, kTextures}) t.Folder(folder);
   auto has = [&](Group g) { return options.Groups.count(g) > 0; };
   const struct {
@@ -157,7 +175,7 @@ bool BuildSampleGame(const std::string& outDir, const Options& options, Manifest
       {Group::ReadOnly, AddReadOnly},   {Group::HighBytes, AddHighBytes},
       {Group::Hostile, AddHostile},     {Group::Catalogue, AddCatalogue},
       {Group::Search, AddSearch},       {Group::Viewer, AddViewer},
-      {Group::TextureRules, AddTextureRules},
+      {Group::TextureRules, AddTextureRules}, {Group::RealData, AddRealData},
   };
   for (const auto& step : steps) {
     if (has(step.Id)) step.Add(t);

@@ -34,6 +34,7 @@ enum class Group {
   Search,       // nude, hands and pet names for the clothing masks; suits of every texture family
   Viewer,       // namesakes, picture sizes, skin sets to export, files to remove
   TextureRules, // OS/2 markers with and without Planes 1; archive names the texture checks skip
+  RealData,     // skeleton and animation descriptions, LF-only lines, suit types, "x" textures
 };
 
 struct Options {
@@ -46,6 +47,10 @@ struct Options {
   int MembersPerArchive = 300;
   /// Filler sets of the sizes the game's own skins have instead of small ones.
   bool FullSizeFiller = false;
+  /// A Legacy Collection layout ("steam", "steam-hostile", "ea"): the game
+  /// goes into its folder below the output folder, with Steam's files
+  /// around it. Empty: the game is the output folder.
+  std::string Install;
 };
 
 /// The groups of a named preset; false for an unknown name.

@@ -123,8 +123,8 @@ void AddSkeletons(GameTree& t) {
   Put(t, at, "adult-skeleton.cmx.bcf", BcfSkeleton("adult-skeleton", child));
   Put(t, at, "dogskeleton.cmx.bcf", BcfSkeleton("dog", {{"ROOT", ""}, {"TAIL", "ROOT"}}));
   Put(t, at, "animations\\a2o-walk.cmx.bcf", BcfSkeleton("walk", child));
-  // Suits whose spare values are not zero. The first spare byte of each is
-  // stepped over; a later one is taken for a count.
+  // Suits whose suit and skin values are not zero, in their first bytes
+  // only and in later ones.
   Suit firstBytes = BodySuit("B040MAFit_01");
   firstBytes.Type = 1;
   firstBytes.Skins[0].Value1 = 1;
@@ -187,7 +187,7 @@ void AddLineEnds(GameTree& t) {
   } files[] = {
       {"B110FACro_01", "\r", "\r"},   // CR only: repaired
       {"B111FAUnt_01", "\r\n", ""},   // no break after the final "0": repaired
-      {"B112FALfu_01", "\n", ""},     // LF only and unterminated: one line
+      {"B112FALfu_01", "\n", ""},     // LF only and unterminated: repaired
       {"B113FASpc_01", "\r\n", " "},  // ends in a blank: nothing read
       {"B114FALfo_01", "\n", "\n"},   // LF only, terminated: fine
   };

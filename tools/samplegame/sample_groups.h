@@ -38,5 +38,12 @@ void AddCatalogue(GameTree& t);
 void AddSearch(GameTree& t);
 void AddViewer(GameTree& t);
 void AddTextureRules(GameTree& t);
+void AddRealData(GameTree& t);
+
+/// Legacy Collection install layouts ("steam", "steam-hostile", "ea"): the
+/// game's folder relative to the output folder ("" for an unknown kind)...
+std::string LegacyGameFolder(const std::string& kind);
+/// ...and the files around it, written through a tree rooted at the output folder.
+void AddLegacyInstall(GameTree& outside, const std::string& kind);
 
 }  // namespace samplegame

@@ -52,6 +52,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
       options.Groups.erase(Group::Lights);
     } else if (arg == "--hostile-file" && hasValue) {
       options.HostileFiles.push_back(args[++i]);
+    } else if (arg == "--install" && hasValue) {
+      options.Install = args[++i];
     } else if (arg == "--full-size") {
       options.FullSizeFiller = true;
     } else if (arg == "--hostile") {

@@ -15,9 +15,11 @@ namespace pelagrim {
 /// The machine the program runs on, as the runner's setup describes it.
 struct HeadlessConfig {
   std::map<char, std::string> Drives;  // upper-case letter -> host folder
-  bool RegistryKey = false;            // Software\Maxis\The Sims exists
-  bool RegistryValue = false;          // ... and has InstallPath
-  std::string InstallPath;
+  /// Registry keys, upper-cased with their hive (HKLM\SOFTWARE\MAXIS\THE SIMS),
+  /// and their text values by upper-cased name, as a 32-bit program sees them.
+  std::map<std::string, std::map<std::string, std::string>> Registry;
+  std::string ProgramFiles = "C:\\Program Files";
+  std::string ProgramFilesX86 = "C:\\Program Files (x86)";
   std::string ProgramPath = "C:\\Pelagrim\\Pelagrim.exe";
   std::string CurrentFolder;           // empty: the program's folder
   LocalTime Now{2026, 9, 17, 12, 0, 0};
@@ -29,6 +31,12 @@ struct HeadlessConfig {
   int FullScreenHeight = 738;
   int CaptionHeight = 19;  // the caption of every top-level window
   int ToolbarHeight = 28;
+
+  /// Makes the key (hive first: "HKLM\\Software\\Maxis\\The Sims", any case)
+  /// exist with the text value name set.
+  void SetRegistryText(const std::string& key, const std::string& name, const std::string& value);
+  /// Makes the key exist without adding a value.
+  void AddRegistryKey(const std::string& key);
 };
 
 /// The colours a progress bar has before the program sets any (the classic

@@ -120,8 +120,9 @@ class HeadlessPlatform : public Platform {
   std::string CurrentFolder() override;
   LocalTime Now() override;
   void Sleep(int milliseconds) override;
-  RegistryResult ReadMachineText(const std::string& key, const std::string& value,
-                                 std::string& out) override;
+  RegistryResult ReadRegistryText(RegistryHive hive, const std::string& key,
+                                  const std::string& name, std::string& out) override;
+  std::string SystemFolderPath(SystemFolder folder) override;
 
   FileKind PathKind(const std::string& path) override;
   std::vector<DirEntry> ListFolder(const std::string& folder, const std::string& pattern) override;

@@ -9,12 +9,12 @@
 
 #include <algorithm>
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
 #include "platform/headless/headless_platform.h"
 
 namespace pelagrim {
 
-// ---------------------------------------------------------------- process, registry
+// ---------------------------------------------------------------- process, registry, system folders
 
 std::string HeadlessPlatform::ProgramPath() { return config_.ProgramPath; }
 
@@ -24,19 +24,43 @@ LocalTime HeadlessPlatform::Now() { return config_.Now; }
 
 void HeadlessPlatform::Sleep(int) {}
 
-RegistryResult HeadlessPlatform::ReadMachineText(const std::string& key, const std::string& value,
-                                                 std::string& out) {
+namespace {
+
+std::string RegistryKeyName(std::string_view key) {
+  std::string upper = UpperAnsi(key);
+  while (upper.ends_with('\\')) upper.pop_back();
+  return upper;
+}
+
+}  // namespace
+
+void HeadlessConfig::SetRegistryText(const std::string& key, const std::string& name,
+                                     const std::string& value) {
+  Registry[RegistryKeyName(key)][UpperAnsi(name)] = value;
+}
+
+void HeadlessConfig::AddRegistryKey(const std::string& key) { Registry[RegistryKeyName(key)]; }
+
+RegistryResult HeadlessPlatform::ReadRegistryText(RegistryHive hive, const std::string& key,
+                                                  const std::string& name, std::string& out) {
   out.clear();
-  if (!config_.RegistryKey) return RegistryResult::NoKey;
-  const bool gameKey = EqualNoCase(key, "Software\\Maxis\\The Sims");
-  if (!gameKey && !EqualNoCase(key, "Software\\Maxis") && !EqualNoCase(key, "Software")) {
-    return RegistryResult::NoKey;
+  const std::string wanted =
+      RegistryKeyName((hive == RegistryHive::LocalMachine ? "HKLM\\" : "HKCU\\") + key);
+  const auto found = config_.Registry.find(wanted);
+  if (found == config_.Registry.end()) {
+    // The parents of a key that exists exist too, without values.
+    const auto next = config_.Registry.lower_bound(wanted + "\\");
+    const bool parent = next != config_.Registry.end() && next->first.starts_with(wanted + "\\");
+    return parent ? RegistryResult::NoValue : RegistryResult::NoKey;
   }
-  if (!gameKey || !config_.RegistryValue || !EqualNoCase(value, "InstallPath")) {
-    return RegistryResult::NoValue;
-  }
-  out = config_.InstallPath;
+  const auto value = found->second.find(UpperAnsi(name));
+  if (value == found->second.end()) return RegistryResult::NoValue;
+  out = value->second;
   return RegistryResult::Ok;
+}
+
+std::string HeadlessPlatform::SystemFolderPath(SystemFolder folder) {
+  return folder == SystemFolder::ProgramFiles ? config_.ProgramFiles : config_.ProgramFilesX86;
 }
 
 // ---------------------------------------------------------------- resources

@@ -1,15 +1,14 @@
 #include "platform/headless/host_fs.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
+#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cstdio>
-#include <fstream>
-
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
 #include "platform/headless/win_path.h"
 
 namespace pelagrim {

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string_view>
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
 #include "platform/headless/state_dump.h"
 
 namespace pelagrim {
@@ -23,6 +23,8 @@ constexpr VerbInfo kVerbs[] = {
     {"drive", Verb::Drive, VerbClass::Setup, "wT"},
     {"registry", Verb::Registry, VerbClass::Setup, "T"},
     {"registry-novalue", Verb::RegistryNoValue, VerbClass::Setup, ""},
+    {"registry-value", Verb::RegistryValue, VerbClass::Setup, "T"},
+    {"known-folder", Verb::KnownFolder, VerbClass::Setup, "wT"},
     {"program", Verb::Program, VerbClass::Setup, "T"},
     {"cwd", Verb::Cwd, VerbClass::Setup, "T"},
     {"now", Verb::Now, VerbClass::Setup, "T"},
@@ -149,6 +151,15 @@ std::string CheckWords(Statement& st) {
       }
       return st.Text.empty() ? "missing path pattern" : "";
     case Verb::FailNth: return st.Numbers[0] >= 1 ? "" : "operations are counted from 1";
+    case Verb::RegistryValue: {
+      std::string key, name, value;
+      return SplitRegistryValue(st.Text, key, name, value) ? ""
+                                                           : "not HKLM\\KEY|NAME|VALUE or "
+                                                             "HKCU\\KEY|NAME|VALUE: " + st.Text;
+    }
+    case Verb::KnownFolder:
+      if (!OneOf(st.Word, {"ProgramFiles", "ProgramFilesX86"})) return "unknown folder: " + st.Word;
+      return st.Text.size() >= 2 && st.Text[1] == ':' ? "" : "not a full Windows path: " + st.Text;
     case Verb::VanishNth:
       if (st.Numbers[0] < 1) return "looks are counted from 1";
       [[fallthrough]];
@@ -199,6 +210,18 @@ std::string ParseLine(std::string_view line, Statement& st) {
 }
 
 }  // namespace
+
+bool SplitRegistryValue(const std::string& text, std::string& key, std::string& name,
+                        std::string& value) {
+  const std::size_t first = text.find('|');
+  const std::size_t second = first == std::string::npos ? first : text.find('|', first + 1);
+  if (second == std::string::npos) return false;
+  key = text.substr(0, first);
+  name = text.substr(first + 1, second - first - 1);
+  value = text.substr(second + 1);
+  const std::string hive = UpperAnsi(std::string_view(key).substr(0, 5));
+  return (hive == "HKLM\\" || hive == "HKCU\\") && key.size() > 5;
+}
 
 VerbClass ClassOf(Verb verb) {
   for (const auto& info : kVerbs) {

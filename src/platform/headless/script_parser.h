@@ -9,7 +9,7 @@ namespace pelagrim {
 
 enum class Verb {
   // setup
-  Drive, Registry, RegistryNoValue, Program, Cwd, Now, Metric, ToolbarHeight, ReadOnly, Fail,
+  Drive, Registry, RegistryNoValue, RegistryValue, KnownFolder, Program, Cwd, Now, Metric, ToolbarHeight, ReadOnly, Fail,
   FailOnce, FailNth,
   // events
   Click, Select, Row, Close, Resize, Minimize, Maximize, Restore, End,
@@ -31,6 +31,12 @@ struct Statement {
 };
 
 VerbClass ClassOf(Verb verb);
+
+/// Splits the TEXT of `registry-value` (KEY|NAME|VALUE, the key starting
+/// with HKLM\ or HKCU\ in any case) into its three parts. False when it has
+/// no such form.
+bool SplitRegistryValue(const std::string& text, std::string& key, std::string& name,
+                        std::string& value);
 
 /// Parses a whole script. False with "line N: ..." in error for the first
 /// line that is not a statement, or a setup statement after another kind.

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/script_driver.h"
 #include "platform/headless/script_parser.h"
@@ -49,6 +49,9 @@ void SetMetric(HeadlessConfig& c, const std::string& name, int value) {
   else if (name == "CaptionHeight") c.CaptionHeight = value;
 }
 
+/// The game's own key, which `registry` and `registry-novalue` describe.
+constexpr char kGameKey[] = "HKLM\\Software\\Maxis\\The Sims";
+
 bool BuildConfig(const std::vector<Statement>& script, const std::string& scriptFolder,
                  HeadlessConfig& config, std::string& error) {
   for (const Statement& st : script) {
@@ -59,14 +62,19 @@ bool BuildConfig(const std::vector<Statement>& script, const std::string& script
         config.Drives[st.Word[0]] = host;
         break;
       }
-      case Verb::Registry:
-        config.RegistryKey = config.RegistryValue = true;
-        config.InstallPath = st.Text;
+      case Verb::Registry: config.SetRegistryText(kGameKey, "InstallPath", st.Text); break;
+      case Verb::RegistryNoValue: config.AddRegistryKey(kGameKey); break;
+      case Verb::RegistryValue: {
+        std::string key, name, value;
+        if (SplitRegistryValue(st.Text, key, name, value)) config.SetRegistryText(key, name, value);
         break;
-      case Verb::RegistryNoValue:
-        config.RegistryKey = true;
-        config.RegistryValue = false;
+      }
+      case Verb::KnownFolder: {
+        std::string folder = st.Text;
+        while (folder.size() > 3 && folder.back() == '\\') folder.pop_back();
+        (st.Word == "ProgramFiles" ? config.ProgramFiles : config.ProgramFilesX86) = folder;
         break;
+      }
       case Verb::Program: config.ProgramPath = st.Text; break;
       case Verb::Cwd: config.CurrentFolder = st.Text; break;
       case Verb::Now:

@@ -1,6 +1,9 @@
-// Process, time, registry, fonts, icons, system metrics and cursors.
+// Process, time, registry, system folders, fonts, icons, system metrics and cursors.
 
 #include "platform/win32/win32_platform.h"
+
+#include <knownfolders.h>
+#include <shlobj.h>
 
 namespace pelagrim {
 
@@ -36,22 +39,24 @@ void Win32Platform::Sleep(int milliseconds) {
   if (milliseconds > 0) ::Sleep(static_cast<DWORD>(milliseconds));
 }
 
-RegistryResult Win32Platform::ReadMachineText(const std::string& key, const std::string& value,
-                                              std::string& out) {
-  // The game's installer is a 32-bit program, so on 64-bit Windows its key
-  // lives in the 32-bit view; ask for that view from either build.
+RegistryResult Win32Platform::ReadRegistryText(RegistryHive hive, const std::string& key,
+                                               const std::string& name, std::string& out) {
+  out.clear();
+  // The game's installer and Steam's are 32-bit programs, so on 64-bit
+  // Windows their machine keys live in the 32-bit view (WOW6432Node); ask
+  // for that view from either build, as the 32-bit program sees it.
   HKEY opened = nullptr;
-  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_READ | KEY_WOW64_32KEY, &opened) !=
-      ERROR_SUCCESS)
+  const HKEY root = hive == RegistryHive::LocalMachine ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
+  if (RegOpenKeyExA(root, key.c_str(), 0, KEY_READ | KEY_WOW64_32KEY, &opened) != ERROR_SUCCESS)
     return RegistryResult::NoKey;
   DWORD type = 0;
   DWORD size = 0;
   RegistryResult result = RegistryResult::NoValue;
-  if (RegQueryValueExA(opened, value.c_str(), nullptr, &type, nullptr, &size) == ERROR_SUCCESS &&
+  if (RegQueryValueExA(opened, name.c_str(), nullptr, &type, nullptr, &size) == ERROR_SUCCESS &&
       (type == REG_SZ || type == REG_EXPAND_SZ)) {
     std::string text(size + 1, '\0');
     DWORD read = size;
-    if (RegQueryValueExA(opened, value.c_str(), nullptr, &type,
+    if (RegQueryValueExA(opened, name.c_str(), nullptr, &type,
                          reinterpret_cast<BYTE*>(text.data()), &read) == ERROR_SUCCESS) {
       text.resize(read);
       while (!text.empty() && text.back() == '\0') text.pop_back();
@@ -61,6 +66,60 @@ RegistryResult Win32Platform::ReadMachineText(const std::string& key, const std:
   }
   RegCloseKey(opened);
   return result;
+}
+
+namespace {
+
+/// An environment value; empty when it is not set.
+std::string EnvironmentText(const char* name) {
+  const DWORD length = GetEnvironmentVariableA(name, nullptr, 0);
+  if (length == 0) return std::string();
+  std::string text(length, '\0');
+  const DWORD written = GetEnvironmentVariableA(name, text.data(), length);
+  if (written == 0 || written >= length) return std::string();
+  text.resize(written);
+  return text;
+}
+
+/// A known folder as an ANSI path; empty when the system has none.
+std::string KnownFolderText(REFKNOWNFOLDERID id) {
+  PWSTR wide = nullptr;
+  std::string text;
+  if (SUCCEEDED(SHGetKnownFolderPath(id, 0, nullptr, &wide)) && wide != nullptr) {
+    const int length = WideCharToMultiByte(CP_ACP, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+    if (length > 1) {
+      text.assign(static_cast<std::size_t>(length), '\0');
+      WideCharToMultiByte(CP_ACP, 0, wide, -1, text.data(), length, nullptr, nullptr);
+      text.resize(static_cast<std::size_t>(length - 1));
+    }
+  }
+  CoTaskMemFree(wide);
+  return text;
+}
+
+std::string WithoutBackslash(std::string folder) {
+  while (folder.size() > 3 && folder.back() == '\\') folder.pop_back();
+  return folder;
+}
+
+}  // namespace
+
+std::string Win32Platform::SystemFolderPath(SystemFolder folder) {
+  // A 32-bit program on 64-bit Windows is told that its Program Files is the
+  // x86 one (ProgramFiles and the ProgramFiles known folder both say so), and
+  // the 64-bit known folder is refused to it; ProgramW6432 names the 64-bit
+  // one. On 32-bit Windows neither exists and Program Files is the only one.
+  std::string text;
+  if (folder == SystemFolder::ProgramFiles) {
+    text = EnvironmentText("ProgramW6432");
+    if (text.empty()) text = KnownFolderText(FOLDERID_ProgramFilesX64);
+    if (text.empty()) text = "C:\\Program Files";
+  } else {
+    text = EnvironmentText("ProgramFiles(x86)");
+    if (text.empty()) text = KnownFolderText(FOLDERID_ProgramFilesX86);
+    if (text.empty()) text = "C:\\Program Files (x86)";
+  }
+  return WithoutBackslash(text);
 }
 
 bool Win32Platform::LoadFont(int fontId, const std::string& face, int points, bool bold,

@@ -39,8 +39,9 @@ class Win32Platform final : public Platform {
   void Sleep(int milliseconds) override;
 
   // registry
-  RegistryResult ReadMachineText(const std::string& key, const std::string& value,
-                                 std::string& out) override;
+  RegistryResult ReadRegistryText(RegistryHive hive, const std::string& key,
+                                  const std::string& name, std::string& out) override;
+  std::string SystemFolderPath(SystemFolder folder) override;
 
   // file system
   FileKind PathKind(const std::string& path) override;

@@ -173,6 +173,11 @@ TEST_F(ScriptRunnerTest, BadScriptsStopBeforeAnythingRuns) {
       {"metric Dpi 96\n", "error: line 2: unknown metric: Dpi\n"},
       {"now 2026-9-17 12:00:00\n", "error: line 2: not YYYY-MM-DD HH:MM:SS: 2026-9-17 12:00:00\n"},
       {"readonly C:\\none.cmx\n", "error: line 2: no file at C:\\none.cmx\n"},
+      {"registry-value HKCR\\x|a|b\n",
+       "error: line 2: not HKLM\\KEY|NAME|VALUE or HKCU\\KEY|NAME|VALUE: HKCR\\x|a|b\n"},
+      {"registry-value HKLM\\Software|name\n",
+       "error: line 2: not HKLM\\KEY|NAME|VALUE or HKCU\\KEY|NAME|VALUE: HKLM\\Software|name\n"},
+      {"known-folder Windows C:\\Windows\n", "error: line 2: unknown folder: Windows\n"},
   };
   for (const auto& c : cases) {
     printed_.str("");
@@ -196,11 +201,27 @@ TEST_F(ScriptRunnerTest, SetupDescribesTheMachine) {
       "metric FrameWidth 3\n"
       "toolbar-height 30\n"
       "readonly C:\\GAME\\SKIN.CMX\n"
-      "fail-once delete C:\\Game\\*\n",
+      "fail-once delete C:\\Game\\*\n"
+      "registry-value hkcu\\Software\\Valve\\Steam|SteamPath|c:/steam|beta\n"
+      "known-folder ProgramFiles D:\\Apps\\\n",  // the backslash at its end is dropped
       [](Program& p) {
         Platform& os = p.Os;
         std::string path;
-        EXPECT_EQ(os.ReadMachineText("Software\\Maxis\\The Sims", "InstallPath", path), RegistryResult::Ok);
+        EXPECT_EQ(os.ReadRegistryText(RegistryHive::CurrentUser, "SOFTWARE\\valve\\steam",
+                                      "steampath", path),
+                  RegistryResult::Ok);
+        EXPECT_EQ(path, "c:/steam|beta");
+        EXPECT_EQ(os.ReadRegistryText(RegistryHive::LocalMachine, "Software\\Valve\\Steam",
+                                      "SteamPath", path),
+                  RegistryResult::NoKey);  // the other hive
+        EXPECT_EQ(os.ReadRegistryText(RegistryHive::CurrentUser, "Software\\Valve", "SteamPath",
+                                      path),
+                  RegistryResult::NoValue);  // a parent key, without values
+        EXPECT_EQ(os.SystemFolderPath(SystemFolder::ProgramFiles), "D:\\Apps");
+        EXPECT_EQ(os.SystemFolderPath(SystemFolder::ProgramFilesX86), "C:\\Program Files (x86)");
+        EXPECT_EQ(os.ReadRegistryText(RegistryHive::LocalMachine, "Software\\Maxis\\The Sims",
+                                      "InstallPath", path),
+                  RegistryResult::Ok);
         EXPECT_EQ(path, "C:\\Game");
         EXPECT_EQ(os.ProgramPath(), "C:\\Tools\\P.exe");
         EXPECT_EQ(os.CurrentFolder(), "C:\\Work");
