@@ -185,7 +185,15 @@ FileResult Win32Platform::FileReplace(const std::string& from, const std::string
                                       bool replaceOnly) {
   // The rename is one step for the file system; only the test before it
   // leaves a moment in which another program could delete the old file.
-  if (replaceOnly && PathKind(to) != FileKind::File) return FileResult::NotFound;
+  const DWORD target = GetFileAttributesA(Normalised(to).c_str());
+  if (replaceOnly && (target == INVALID_FILE_ATTRIBUTES || (target & FILE_ATTRIBUTE_DIRECTORY))) {
+    return FileResult::NotFound;
+  }
+  // Windows refuses to rename over a read-only file; Wine does not, so it is
+  // refused here for both.
+  if (target != INVALID_FILE_ATTRIBUTES && (target & FILE_ATTRIBUTE_READONLY)) {
+    return FileResult::AccessDenied;
+  }
   if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     return FileResult::Ok;
   }
