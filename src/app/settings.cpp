@@ -1,6 +1,7 @@
 #include "app/settings.h"
 
 #include "app/settings_text.h"
+#include "base/file_rewrite.h"
 #include "base/ui_ids.h"
 #include "ui/main_layout.h"
 
@@ -135,7 +136,8 @@ void WriteSettings(Program& p) {
   out.Number("Column1", p.Os.ColumnWidth(PlayableCmxView, 1));
   out.Number("Column2", p.Os.ColumnWidth(PlayableCmxView, 2));
 
-  p.Os.WriteNewFile(st.ProgramFolder + SettingsFileName, out.Bytes());
+  // Through a temporary file: a failed write leaves the earlier settings whole.
+  RewriteFile(p, st.ProgramFolder + SettingsFileName, out.Bytes(), Rewrite::Own);
 }
 
 }  // namespace pelagrim

@@ -5,10 +5,12 @@
 #include "app/shutdown.h"
 #include "app/start_values.h"
 #include "base/ansi_text.h"
+#include "base/file_rewrite.h"
 #include "base/ui_helpers.h"
 #include "base/ui_ids.h"
 #include "catalogue/list_views.h"
 #include "catalogue/scan.h"
+#include "checks/checks.h"
 #include "ui/event_loop.h"
 #include "ui/main_layout.h"
 #include "ui/main_window.h"
@@ -37,9 +39,21 @@ void PrepareState(Program& p) {
   p.St.HelpAvailable = PathKind(p, p.St.HelpFile) != 0 ? 1 : 0;
 }
 
+/// Temporary files that an earlier run could not delete go from every
+/// folder the program rewrites files in, before anything is rewritten
+/// again (a leftover is known by holding the bytes of the file it was for).
+void RemoveLeftovers(Program& p) {
+  RemoveLeftoverTemporaries(p, p.St.ProgramFolder);
+  if (p.St.GameFolder.empty()) return;
+  BuildFolderList(p);
+  for (const std::string& folder : p.St.Catalogue.FolderList) RemoveLeftoverTemporaries(p, folder);
+  RemoveLeftoverTemporaries(p, LightsFolder(p.St));
+}
+
 /// Scans the game with the LoadingWindow shown, then opens the MainWindow.
 void LoadCatalogue(Program& p) {
   ShowListCounters(p, LoadingWindow);
+  RemoveLeftovers(p);
   ScanGameFolder(p);
   ShowListCounters(p, MainWindow);
   p.Os.DestroyWindow(LoadingWindow);

@@ -25,6 +25,7 @@ struct ProblemRow {
   std::uint8_t Kind = 0;  // RowKind: picks the row's icon
   std::string FileName;
   std::string Location;
+  bool Moved = false;  // the check moved this file out of the game
 };
 
 struct CheckState {

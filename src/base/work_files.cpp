@@ -23,6 +23,25 @@ std::string NumberedName(const std::string& name, int n) {
   return name.substr(0, dot) + suffix + name.substr(dot);
 }
 
+ClearedAttributes ClearAttributes(Program& p, const std::string& path) {
+  ClearedAttributes cleared;
+  std::uint32_t attributes = AttributeNormal;
+  if (!p.Os.ReadAttributes(path, attributes) || (attributes & AttributeFolder) != 0) {
+    return cleared;
+  }
+  if (p.Os.ResetAttributes(path) != FileResult::Ok) return cleared;
+  cleared.Path = path;
+  cleared.Attributes = attributes;
+  return cleared;
+}
+
+void RestoreAttributes(Program& p, const ClearedAttributes& cleared) {
+  // Clearing left a file with no attributes: there is nothing to put back.
+  if (cleared.Path.empty() || (cleared.Attributes & ~AttributeNormal) == 0) return;
+  if (p.Os.PathKind(cleared.Path) != FileKind::File) return;
+  p.Os.WriteAttributes(cleared.Path, cleared.Attributes);
+}
+
 bool SameFileBytes(Platform& os, const std::string& a, const std::string& b) {
   OpenedFile fa(os, a), fb(os, b);
   if (!fa.IsOpen() || !fb.IsOpen()) return false;
@@ -51,8 +70,9 @@ WorkCopy CopyIntoWorkFolder(Program& p, const std::string& from, const std::stri
     if (kind == FileKind::File && !SameFileBytes(p.Os, from, path)) continue;
     copy.Result = p.Os.FileCopy(from, path, true);
     if (copy.Result == FileResult::AccessDenied && kind == FileKind::File) {
-      p.Os.ResetAttributes(path);
+      const ClearedAttributes cleared = ClearAttributes(p, path);
       copy.Result = p.Os.FileCopy(from, path, true);
+      if (copy.Result != FileResult::Ok) RestoreAttributes(p, cleared);
     }
     copy.Name = candidate;
     return copy;

@@ -3,6 +3,7 @@
 // different file already there under the same name is kept, and the new copy
 // takes a free name instead.
 
+#include <cstdint>
 #include <string>
 
 #include "base/program_state.h"
@@ -25,6 +26,21 @@ WorkCopy CopyIntoWorkFolder(Program& p, const std::string& from, const std::stri
 /// name with " (n)" inserted before its extension (the last dot), or at its
 /// end when it has none.
 std::string NumberedName(const std::string& name, int n);
+
+/// The attributes a file had before ClearAttributes cleared them.
+struct ClearedAttributes {
+  std::string Path;  // empty: nothing was cleared
+  std::uint32_t Attributes = AttributeNormal;
+};
+
+/// Clears every attribute of the file at path (read-only included), so that
+/// it can be copied over or deleted, and tells what they were. Nothing is
+/// done for a folder or a missing file.
+ClearedAttributes ClearAttributes(Program& p, const std::string& path);
+
+/// Puts back what ClearAttributes cleared, when the step it was cleared for
+/// did not complete and the file is still there.
+void RestoreAttributes(Program& p, const ClearedAttributes& cleared);
 
 /// True when both files can be read and hold the same bytes.
 bool SameFileBytes(Platform& os, const std::string& a, const std::string& b);

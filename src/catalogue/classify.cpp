@@ -270,7 +270,8 @@ void LineEndRepair(Program& p, const ScanItem& item) {
   // Written through a temporary beside it, so that a failed write never
   // leaves the game with half a description.
   const bool written =
-      RewriteFile(p, path, JoinCmxText(p.St.Buffers.CmxLines)) == FileResult::Ok;
+      RewriteFile(p, path, JoinCmxText(p.St.Buffers.CmxLines), Rewrite::Existing) ==
+      FileResult::Ok;
   p.St.Buffers.LineEndMode = LineEndStandard;
   // Only a description that was really rewritten is counted and logged.
   if (!written) return;

@@ -58,24 +58,29 @@ RemoveOutcome RemoveFile(Program& p, const std::string& source, const std::strin
     outcome.Declined = true;
     return outcome;
   }
-  p.Os.ResetAttributes(source);
+  const ClearedAttributes cleared = ClearAttributes(p, source);
+  // A file that stays in the game keeps its attributes; one that another
+  // program took away meanwhile is told apart from one that stayed.
+  const auto failed = [&](FileResult failure) {
+    outcome.Failure = failure;
+    RestoreAttributes(p, cleared);
+    outcome.Gone = p.Os.PathKind(source) == FileKind::Missing;
+    return outcome;
+  };
   const std::int64_t size = SizeOf(p.Os, source);
   const WorkCopy copy = CopyIntoWorkFolder(p, source, std::string(FolderPart(destination)),
                                            std::string(FileNamePart(destination)));
-  if (copy.Result != FileResult::Ok) {
-    outcome.Failure = copy.Result;
-    return outcome;
-  }
+  if (copy.Result != FileResult::Ok) return failed(copy.Result);
   outcome.StoredAs = std::string(FolderPart(destination)) + copy.Name;
   // The source goes only when a whole copy of it is safely stored.
   if (size < 0 || SizeOf(p.Os, outcome.StoredAs) != size) {
     p.Os.FileDelete(outcome.StoredAs);
     outcome.StoredAs.clear();
-    outcome.Failure = FileResult::Failed;
-    return outcome;
+    return failed(FileResult::Failed);
   }
-  outcome.Failure = p.Os.FileDelete(source);
-  outcome.Result = outcome.Failure == FileResult::Ok ? 1 : 0;
+  const FileResult deleted = p.Os.FileDelete(source);
+  if (deleted != FileResult::Ok) return failed(deleted);
+  outcome.Result = 1;
   return outcome;
 }
 

@@ -14,6 +14,7 @@ struct RemoveOutcome {
   bool Declined = false;  // the user answered No
   FileResult Failure = FileResult::Ok;  // why the copy or the delete failed
   std::string StoredAs;   // full path of the copy in the work folder
+  bool Gone = false;      // the move failed and the file is no longer at its place
 };
 
 /// Moves one file out of the game: destination is a work folder + the file

@@ -134,7 +134,7 @@ void BadBmpCheck(Program& p) {
     if (reasons.empty()) return;
     ++c.BmpProblemCount;
     AddProblemRow(p, RowBadFile, e.FileName, e.Location);
-    if (c.RemoveBadBmps == 1) MoveTextureOut(p, e, "Bad BMP Files\\");
+    if (c.RemoveBadBmps == 1) c.ProblemList.back().Moved = MoveTextureOut(p, e, "Bad BMP Files\\");
     AddReasonRows(p, reasons);
   });
 }

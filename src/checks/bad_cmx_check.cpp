@@ -57,23 +57,24 @@ struct Finding {
 };
 
 /// Moves the description into the Bad CMX folder; its Source becomes 6 when
-/// the move succeeded.
-void RemoveBadDescription(Program& p, CmxEntry& entry) {
+/// the move succeeded. True when moved.
+bool RemoveBadDescription(Program& p, CmxEntry& entry) {
   CheckState& c = p.St.Check;
   c.CheckFolder = p.St.BadFolder + "Bad CMX Files\\";
   p.Os.MakeFolders(c.CheckFolder);
   const std::string source = p.St.GameFolder + entry.Location + entry.FileName;
-  if (RemoveFile(p, source, c.CheckFolder + entry.FileName, false).Result == 1) {
-    entry.Source = SourceRemoved;
-  }
+  if (RemoveFile(p, source, c.CheckFolder + entry.FileName, false).Result != 1) return false;
+  entry.Source = SourceRemoved;
+  return true;
 }
 
 void RecordBadCmx(Program& p, CmxEntry& entry, Finding& f) {
   CheckState& c = p.St.Check;
   c.CurrentRowKind = RowBadFile;
   if (!f.EntryRecorded) {
-    if (c.RemoveBadCmx == 1) RemoveBadDescription(p, entry);
+    const bool moved = c.RemoveBadCmx == 1 && RemoveBadDescription(p, entry);
     AddCmxRow(p, entry);
+    c.ProblemList.back().Moved = moved;
     f.EntryRecorded = true;
     c.CmxProblemCount += 1;
   }

@@ -2,6 +2,8 @@
 // The problem checks. Each clears ProblemList and fills it with its findings;
 // CheckRun shows them and adds the follow-up (lists saved, message boxes).
 
+#include <string>
+
 #include "base/program_state.h"
 
 namespace pelagrim {
@@ -15,6 +17,8 @@ void BlankFaceCheck(Program& p);
 void GreySkinCheck(Program& p);
 /// The game's two light files (all-black skins).
 void LightFileCheck(Program& p);
+/// The folder of the light files.
+std::string LightsFolder(const ProgramState& st);
 /// Textures the game cannot show (all-white skins).
 void BadBmpCheck(Program& p);
 /// Textures no mesh of their skin type uses.

@@ -9,7 +9,8 @@ namespace pelagrim {
 bool BackUpAndRewrite(Program& p, const std::string& path, const std::string& fileName) {
   const WorkCopy backup = CopyIntoWorkFolder(p, path, p.St.BackupFolder, fileName);
   if (backup.Result != FileResult::Ok) return false;
-  return RewriteFile(p, path, JoinCmxText(p.St.Buffers.CmxLines)) == FileResult::Ok;
+  return RewriteFile(p, path, JoinCmxText(p.St.Buffers.CmxLines), Rewrite::Existing) ==
+         FileResult::Ok;
 }
 
 }  // namespace pelagrim

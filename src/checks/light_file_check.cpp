@@ -45,16 +45,18 @@ std::string RenewLightFile(Program& p, const std::string& folder, const LightFil
                            const std::string& content) {
   const std::string path = folder + file.Name;
   const bool existed = PathKind(p, path) != 0;
-  const bool written = RewriteFile(p, path, content) == FileResult::Ok;
+  const bool written = RewriteFile(p, path, content, Rewrite::Renewed) == FileResult::Ok;
   if (existed) return written ? file.Ok : file.Unable;
   return written ? file.Replaced : file.Unreplaced;
 }
 
 }  // namespace
 
+std::string LightsFolder(const ProgramState& st) { return st.GameFolder + "Gamedata\\Lights\\"; }
+
 void LightFileCheck(Program& p) {
   ProgramState& st = p.St;
-  const std::string folder = st.GameFolder + "Gamedata\\Lights\\";
+  const std::string folder = LightsFolder(st);
   // A folder that cannot be made shows in the lines below: nothing is written.
   p.Os.MakeFolders(folder);
   const std::string ambient = "100\r\n100\r\n100\r\n";

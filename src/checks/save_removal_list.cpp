@@ -1,6 +1,7 @@
 #include "checks/save_removal_list.h"
 
 #include <string>
+#include <vector>
 
 #include "base/ansi_text.h"
 #include "base/list_files.h"
@@ -12,6 +13,10 @@
 namespace pelagrim {
 
 namespace {
+
+/// The location column of a finding whose file was no longer in the game
+/// when the check came to move it.
+const char* const NotFoundMark = "NOT FOUND";
 
 constexpr std::uint32_t RemovalBarColour = 0x9F009F;
 constexpr std::uint32_t RemovalBackColour = 0x00C000;
@@ -44,20 +49,27 @@ const RemovalMember& MemberOf(RemovalList which) {
 
 bool EndsInBackslash(const std::string& text) { return !text.empty() && text.back() == '\\'; }
 
-/// One row of the findings: a file the check moved is marked "REMOVED" and
-/// counted as removed; a file still in the game (its move failed) or inside
-/// an archive counts as one that could not be removed.
-void TakeRow(Program& p, const RemovalMember& member, const ListRow& row, RowFinder& finder) {
+/// One row of the findings (index in the CheckResultsView, with the finding
+/// it shows, if any): a file the check moved is marked "REMOVED" and counted
+/// as removed; a file still in the game (its move failed) or inside an
+/// archive counts as one that could not be removed; a file that another
+/// program took away meanwhile is marked as not found and not counted.
+void TakeRow(Program& p, const RemovalMember& member, int index, const ListRow& row,
+             const ProblemRow* finding, RowFinder& finder) {
   CheckState& c = p.St.Check;
   const std::string& name = row.Column1;
   const std::string& location = row.Column2;
   if (EndsInBackslash(location)) {
-    if (PathKind(p, p.St.GameFolder + location + name) == 1) {
+    if (finding != nullptr && finding->Moved) {
+      MarkRemoved(p, name, location, 1, finder);
+      c.RemovedCount += 1;
+    } else if (PathKind(p, p.St.GameFolder + location + name) == 1) {
       c.UnableCount += 1;
-      return;
+    } else {
+      ListRow gone = row;
+      gone.Column2 = NotFoundMark;
+      p.Os.SetRow(CheckResultsView, index, gone);
     }
-    MarkRemoved(p, name, location, 1, finder);
-    c.RemovedCount += 1;
   } else if (member.Textures && !location.empty()) {
     c.UnableCount += 1;
   }
@@ -96,8 +108,12 @@ void SaveRemovalList(Program& p, RemovalList which) {
   for (int i = 0; i < rows && p.Os.ReadRow(CheckResultsView, i, row); ++i) {
     if (EndsInBackslash(row.Column2)) finder.Expect(row.Column1, row.Column2);
   }
+  // The view shows the findings one to one (or a single row for none).
+  const std::vector<ProblemRow>& findings = c.ProblemList;
   for (int i = 0; i < rows; ++i) {
-    TakeRow(p, member, p.Os.Row(CheckResultsView, i), finder);
+    const std::size_t at = static_cast<std::size_t>(i);
+    const ProblemRow* finding = at < findings.size() ? &findings[at] : nullptr;
+    TakeRow(p, member, i, p.Os.Row(CheckResultsView, i), finding, finder);
     st.ProgressValue += 1.0f;
     UpdateProgress(p, ProgressBar);
   }

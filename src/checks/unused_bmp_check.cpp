@@ -107,7 +107,9 @@ void UnusedBmpCheck(Program& p) {
     if (!Examined(e, gameArchives) || TextureKeyUsed(FileNamePart(e.FileName), described)) return;
     ++c.BmpProblemCount;
     AddProblemRow(p, RowInformation, e.FileName, e.Location);
-    if (c.RemoveUnusedBmps == 1) MoveTextureOut(p, e, "Unused BMP Files\\");
+    if (c.RemoveUnusedBmps == 1) {
+      c.ProblemList.back().Moved = MoveTextureOut(p, e, "Unused BMP Files\\");
+    }
   });
 }
 

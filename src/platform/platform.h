@@ -28,6 +28,13 @@ enum class FileResult {
   Failed,        // any other failure
 };
 
+/// Attribute bits of a file, with the values Windows gives them.
+enum : std::uint32_t {
+  AttributeReadOnly = 0x01,
+  AttributeFolder = 0x10,
+  AttributeNormal = 0x80,  // no other attribute set
+};
+
 struct DirEntry {
   std::string Name;       // as the file system spells it
   bool IsFolder = false;
@@ -224,8 +231,18 @@ class Platform {
   virtual FileResult FileCopy(const std::string& from, const std::string& to,
                               bool overwrite) = 0;
   virtual FileResult FileDelete(const std::string& path) = 0;
+  /// Puts the file from in the place of to in one step (both in the same
+  /// folder), replacing the file there; from is gone afterwards. With
+  /// replaceOnly set, a missing to is NotFound and nothing changes, so a
+  /// file deleted meanwhile by another program is not made anew.
+  virtual FileResult FileReplace(const std::string& from, const std::string& to,
+                                 bool replaceOnly) = 0;
   /// Clears every attribute (read-only included).
   virtual FileResult ResetAttributes(const std::string& path) = 0;
+  /// The attribute bits of the file at path; false when nothing is there.
+  virtual bool ReadAttributes(const std::string& path, std::uint32_t& attributes) = 0;
+  /// Sets the attribute bits of the file at path, as ReadAttributes gave them.
+  virtual FileResult WriteAttributes(const std::string& path, std::uint32_t attributes) = 0;
   /// Creates the folder with every missing parent; Ok when it already exists.
   virtual FileResult MakeFolders(const std::string& folder) = 0;
 

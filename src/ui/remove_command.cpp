@@ -26,12 +26,24 @@ std::string ReasonText(FileResult failure) {
 void ShowRemovalFailure(Program& p, const RemoveOutcome& outcome) {
   const ProgramState& st = p.St;
   std::string text = "Can't remove \n" + st.SelectedFile + "\n\n";
+  if (outcome.Gone) {
+    // Another program moved or deleted it: it is not in the game any more.
+    text += outcome.StoredAs.empty() ? std::string("The file")
+                                     : "A copy was stored as\n" + outcome.StoredAs + "\nbut the file";
+    text += " is no longer in your game.\nAnother program may have moved or deleted it.";
+    InfoMessage(p, text, IconExclamation);
+    return;
+  }
   if (outcome.StoredAs.empty()) {
     text += "It could not be copied to\n" + st.RemovedFolder + "\n";
+    text += p.Os.PathKind(st.RemovedFolder) != FileKind::Folder
+                ? std::string("That folder cannot be created.")
+                : ReasonText(outcome.Failure);
   } else {
     text += "A copy was stored as\n" + outcome.StoredAs + "\nbut the file could not be deleted.\n";
+    text += ReasonText(outcome.Failure);
   }
-  text += ReasonText(outcome.Failure) + "\n\nThe file stays in your game.";
+  text += "\n\nThe file stays in your game.";
   InfoMessage(p, text, IconExclamation);
 }
 

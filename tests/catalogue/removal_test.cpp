@@ -40,9 +40,11 @@ TEST_F(RemovalTest, MovesTheFileKeepingEveryEarlierCopy) {
   EXPECT_EQ(Printed().find("ask "), std::string::npos);  // no question without ask
 }
 
-TEST_F(RemovalTest, AFailedStepKeepsTheFileInTheGame) {
+TEST_F(RemovalTest, AFailedStepKeepsTheFileInTheGameWithItsReadOnlyMark) {
   HostFile("Game/GameData/Skins/a.bmp", "pixels");
   HostFile("Game/GameData/Skins/b.bmp", "pixels");
+  Os().SetReadOnly(Source("a.bmp"));
+  Os().SetReadOnly(Source("b.bmp"));
   Os().AddFault(FileOp::Copy, "C:\\Pelagrim\\Removed Files\\a.bmp", false);
   Os().AddFault(FileOp::Delete, Source("b.bmp"), false);
 
@@ -57,6 +59,28 @@ TEST_F(RemovalTest, AFailedStepKeepsTheFileInTheGame) {
   EXPECT_EQ(del.Failure, FileResult::InUse);
   EXPECT_EQ(del.StoredAs, Removed("b.bmp"));
   EXPECT_EQ(HostRead("Game/GameData/Skins/b.bmp"), "pixels");
+  EXPECT_EQ(HostRead("Pelagrim/Removed Files/b.bmp"), "pixels");
+  for (const DirEntry& e : Os().ListFolder(St().GameFolder + kSkins, "*.bmp")) {
+    EXPECT_TRUE(e.ReadOnly) << e.Name;
+  }
+  EXPECT_FALSE(copy.Gone || del.Gone);
+}
+
+TEST_F(RemovalTest, AFileAnotherProgramDeletedIsToldApart) {
+  HostFile("Game/GameData/Skins/a.bmp", "pixels");
+  HostFile("Game/GameData/Skins/b.bmp", "pixels");
+  Os().Vanish(Source("a.bmp"), 1);  // before the move starts
+  Os().Vanish(Source("b.bmp"), 5);  // after the copy was made, at the delete
+
+  const RemoveOutcome before = RemoveFile(P(), Source("a.bmp"), Removed("a.bmp"), false);
+  EXPECT_EQ(before.Result, 0);
+  EXPECT_TRUE(before.Gone);
+  EXPECT_TRUE(before.StoredAs.empty());
+  EXPECT_FALSE(HostExists("Pelagrim/Removed Files/a.bmp"));
+
+  const RemoveOutcome during = RemoveFile(P(), Source("b.bmp"), Removed("b.bmp"), false);
+  EXPECT_EQ(during.Result, 0);
+  EXPECT_TRUE(during.Gone);
   EXPECT_EQ(HostRead("Pelagrim/Removed Files/b.bmp"), "pixels");
 }
 

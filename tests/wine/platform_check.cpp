@@ -117,6 +117,22 @@ void CheckFiles(Platform& os, const std::string& root) {
   Same(os.ResetAttributes(copy), FileResult::Ok, "ResetAttributes");
   Same(os.FileDelete(copy), FileResult::Ok, "delete after ResetAttributes");
   Same(os.FileDelete(copy), FileResult::NotFound, "delete a missing file");
+  std::uint32_t attributes = 0;
+  Check(os.WriteNewFile(copy, "new") == FileResult::Ok && os.WriteNewFile(copy + ".new", "newer") ==
+            FileResult::Ok && os.WriteAttributes(copy, FILE_ATTRIBUTE_READONLY) == FileResult::Ok &&
+            os.ReadAttributes(copy, attributes) && (attributes & FILE_ATTRIBUTE_READONLY) != 0,
+        "WriteAttributes and ReadAttributes");
+  Same(os.FileReplace(copy + ".new", copy, true), FileResult::AccessDenied,
+       "FileReplace over a read-only file");
+  Same(os.ResetAttributes(copy), FileResult::Ok, "ResetAttributes before FileReplace");
+  Same(os.FileReplace(copy + ".new", copy, true), FileResult::Ok, "FileReplace");
+  Check(os.PathKind(copy + ".new") == FileKind::Missing, "FileReplace takes the new file away");
+  Same(os.FileDelete(copy), FileResult::Ok, "delete after FileReplace");
+  Same(os.WriteNewFile(copy + ".new", "newer"), FileResult::Ok, "a new file to replace with");
+  Same(os.FileReplace(copy + ".new", copy, true), FileResult::NotFound,
+       "FileReplace makes no missing file");
+  Same(os.FileReplace(copy + ".new", copy, false), FileResult::Ok, "FileReplace may make one");
+  Same(os.FileDelete(copy), FileResult::Ok, "delete the file FileReplace made");
   Same(os.WriteNewFile(root + "no\\such\\file.doc", "x"), FileResult::NotFound,
        "write into a missing folder");
   Same(os.MakeFolders(file + "\\sub\\"), FileResult::AccessDenied,

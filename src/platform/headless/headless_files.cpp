@@ -33,6 +33,30 @@ void HeadlessPlatform::AddFault(FileOp op, const std::string& pattern, bool once
   faults_.push_back(FaultRule{op, normal, once, false});
 }
 
+void HeadlessPlatform::Vanish(const std::string& pattern, std::int64_t nth) {
+  vanishing_.push_back(VanishRule{pattern, nth, 0});
+}
+
+std::int64_t HeadlessPlatform::VanishLooks() const {
+  std::int64_t looks = 0;
+  for (const VanishRule& rule : vanishing_) looks += rule.Seen;
+  return looks;
+}
+
+void HeadlessPlatform::Look(const WinPath& path) {
+  if (vanishing_.empty()) return;
+  const std::string text = path.Text();
+  for (VanishRule& rule : vanishing_) {
+    if (!WildcardMatch(rule.Pattern, text)) continue;
+    ++rule.Seen;
+    if (--rule.Remaining != 0) continue;
+    std::string host;
+    if (Locate(path, host) == HostKind::File && HostDelete(host)) {
+      cache_.Changed(host.substr(0, host.rfind('/')));
+    }
+  }
+}
+
 namespace {
 
 const char* OpName(FileOp op) {
@@ -120,6 +144,7 @@ int OpenHostFile(const std::string& host, std::int64_t& size) {
 int HeadlessPlatform::OpenRead(const std::string& path) {
   WinPath p;
   if (!Absolute(path, p) || p.IsRoot()) return 0;
+  Look(p);
   // A name spelled as on the host is opened at once; others are looked up.
   int fd = kNoSuchName;
   std::int64_t size = 0;
@@ -180,6 +205,7 @@ FileResult HeadlessPlatform::WriteFile(const std::string& path, const std::strin
                                        bool append) {
   WinPath p;
   if (!Absolute(path, p)) return FileResult::NotFound;
+  Look(p);
   Target target;
   if (const FileResult r = ResolveTarget(p, target); r != FileResult::Ok) return r;
   if (target.Folder || target.ReadOnly) return FileResult::AccessDenied;
@@ -206,6 +232,8 @@ FileResult HeadlessPlatform::FileCopy(const std::string& from, const std::string
                                       bool overwrite) {
   WinPath source, dest;
   if (!Absolute(from, source) || !Absolute(to, dest)) return FileResult::NotFound;
+  Look(source);
+  Look(dest);
   std::string sourceHost;
   switch (Locate(source, sourceHost)) {
     case HostKind::Missing: return FileResult::NotFound;
@@ -237,6 +265,7 @@ FileResult HeadlessPlatform::FileDelete(const std::string& path) {
   WinPath p;
   std::string host;
   if (!Absolute(path, p)) return FileResult::NotFound;
+  Look(p);
   switch (Locate(p, host)) {
     case HostKind::Missing: return FileResult::NotFound;
     case HostKind::Folder: return FileResult::AccessDenied;
@@ -253,12 +282,68 @@ FileResult HeadlessPlatform::FileDelete(const std::string& path) {
   return FileResult::Ok;
 }
 
+FileResult HeadlessPlatform::FileReplace(const std::string& from, const std::string& to,
+                                         bool replaceOnly) {
+  WinPath source, dest;
+  if (!Absolute(from, source) || !Absolute(to, dest)) return FileResult::NotFound;
+  Look(source);
+  Look(dest);
+  std::string sourceHost;
+  switch (Locate(source, sourceHost)) {
+    case HostKind::Missing: return FileResult::NotFound;
+    case HostKind::Folder: return FileResult::AccessDenied;
+    case HostKind::File: break;
+  }
+  Target target;
+  if (const FileResult r = ResolveTarget(dest, target); r != FileResult::Ok) return r;
+  if (target.Folder) return FileResult::AccessDenied;
+  if (!target.Exists && replaceOnly) return FileResult::NotFound;
+  if (target.Exists) {
+    if (HostSameFile(sourceHost, target.Host)) return FileResult::InUse;
+    if (target.ReadOnly) return FileResult::AccessDenied;
+    if (OpenByProgram(target.Host)) return FileResult::InUse;
+  }
+  // A file held open without delete sharing cannot be renamed either.
+  if (OpenByProgram(sourceHost)) return FileResult::InUse;
+  if (Faulted(FileOp::Copy, dest, &source)) return FileResult::AccessDenied;
+  const bool renamed = HostRename(sourceHost, target.Host);
+  ++writes_;
+  cache_.Changed(HostParent(sourceHost));
+  cache_.Changed(HostParent(target.Host));
+  if (!renamed) return FileResult::Failed;
+  // Logged as what it amounts to: the target holds the new bytes, the
+  // source is gone.
+  LogChange("copy", dest);
+  LogChange("delete", source);
+  return FileResult::Ok;
+}
+
 FileResult HeadlessPlatform::ResetAttributes(const std::string& path) {
+  return WriteAttributes(path, AttributeNormal);
+}
+
+bool HeadlessPlatform::ReadAttributes(const std::string& path, std::uint32_t& attributes) {
   WinPath p;
   std::string host;
-  if (!Absolute(path, p) || Locate(p, host) == HostKind::Missing) return FileResult::NotFound;
+  if (!Absolute(path, p)) return false;
+  Look(p);
+  switch (Locate(p, host)) {
+    case HostKind::Missing: return false;
+    case HostKind::Folder: attributes = 0x10; return true;  // FILE_ATTRIBUTE_DIRECTORY
+    case HostKind::File: break;
+  }
+  attributes = HostReadOnly(host) ? AttributeReadOnly : AttributeNormal;
+  return true;
+}
+
+FileResult HeadlessPlatform::WriteAttributes(const std::string& path, std::uint32_t attributes) {
+  WinPath p;
+  std::string host;
+  if (!Absolute(path, p)) return FileResult::NotFound;
+  Look(p);
+  if (Locate(p, host) == HostKind::Missing) return FileResult::NotFound;
   if (Faulted(FileOp::Attrib, p)) return FileResult::AccessDenied;
-  if (!HostSetReadOnly(host, false)) return FileResult::Failed;
+  if (!HostSetReadOnly(host, (attributes & AttributeReadOnly) != 0)) return FileResult::Failed;
   LogChange("attrib", p);
   return FileResult::Ok;
 }

@@ -110,6 +110,14 @@ struct FileChange {
 /// File operations that fault injection can make fail.
 enum class FileOp { Copy, Delete, Create, Write, Mkdir, Open, Attrib };
 
+/// A file another program deletes: just before the Remaining-th look of
+/// the program at a path matching Pattern (counted in Seen).
+struct VanishRule {
+  std::string Pattern;  // absolute Windows path with * and ?
+  std::int64_t Remaining = 1;
+  std::int64_t Seen = 0;
+};
+
 struct FaultRule {
   FileOp Op = FileOp::Open;
   std::string Pattern;  // absolute Windows path with * and ?

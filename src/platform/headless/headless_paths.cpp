@@ -125,6 +125,7 @@ FileKind HeadlessPlatform::PathKind(const std::string& path) {
   WinPath p;
   std::string host;
   if (!Absolute(path, p)) return FileKind::Missing;
+  Look(p);
   switch (Locate(p, host)) {
     case HostKind::File: return FileKind::File;
     case HostKind::Folder: return FileKind::Folder;

@@ -58,6 +58,14 @@ class HeadlessPlatform : public Platform {
   /// delete, mkdir or attrib; Path the file or folder; for a copy the
   /// target); empty Kind while none has.
   const FileChange& FailedOperation() const { return failed_; }
+  /// Another program deletes the file at a path matching pattern (a Windows
+  /// path, wildcards as for faults) just before the nth look of the program
+  /// at such a path from now on (from 1): an open, a query of its kind or
+  /// attributes, or a change naming it. The deletion is neither counted nor
+  /// logged; the program finds nothing there from then on.
+  void Vanish(const std::string& pattern, std::int64_t nth);
+  /// Looks of the program at the paths of Vanish rules so far, fired or not.
+  std::int64_t VanishLooks() const;
   /// Creates a folder that exists before the program starts (no change logged).
   void PrepareFolder(const std::string& folder);
   /// Gives an existing file the read-only attribute; false when there is none.
@@ -130,7 +138,11 @@ class HeadlessPlatform : public Platform {
   FileResult AppendToFile(const std::string& path, const std::string& bytes) override;
   FileResult FileCopy(const std::string& from, const std::string& to, bool overwrite) override;
   FileResult FileDelete(const std::string& path) override;
+  FileResult FileReplace(const std::string& from, const std::string& to,
+                         bool replaceOnly) override;
   FileResult ResetAttributes(const std::string& path) override;
+  bool ReadAttributes(const std::string& path, std::uint32_t& attributes) override;
+  FileResult WriteAttributes(const std::string& path, std::uint32_t attributes) override;
   FileResult MakeFolders(const std::string& folder) override;
 
   bool LoadFont(int fontId, const std::string& face, int points, bool bold, bool underline) override;
@@ -244,6 +256,8 @@ class HeadlessPlatform : public Platform {
   /// True when a fault rule for op matches path (or other, when given).
   bool Faulted(FileOp op, const WinPath& path, const WinPath* other = nullptr);
   bool OpenByProgram(const std::string& host) const;
+  /// The program looks at path: a Vanish rule due now deletes the file.
+  void Look(const WinPath& path);
   void LogChange(const char* kind, const WinPath& path);
   FileResult WriteFile(const std::string& path, const std::string& bytes, bool append);
   FileResult CopyChecked(const WinPath& from, const WinPath& to, bool overwrite);
@@ -271,6 +285,7 @@ class HeadlessPlatform : public Platform {
   WindowObserver* observer_ = nullptr;
 
   std::vector<FaultRule> faults_;
+  std::vector<VanishRule> vanishing_;
   std::int64_t operations_ = 0;
   std::int64_t failAt_ = -1;
   std::int64_t bytesRead_ = 0;

@@ -1,6 +1,7 @@
 #include "platform/headless/host_fs.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
@@ -153,5 +154,9 @@ bool HostCopy(const std::string& from, const std::string& to) {
 bool HostMakeFolder(const std::string& host) { return ::mkdir(host.c_str(), 0777) == 0; }
 
 bool HostDelete(const std::string& host) { return ::unlink(host.c_str()) == 0; }
+
+bool HostRename(const std::string& from, const std::string& to) {
+  return std::rename(from.c_str(), to.c_str()) == 0;
+}
 
 }  // namespace pelagrim

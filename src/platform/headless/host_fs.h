@@ -44,5 +44,7 @@ bool HostWrite(const std::string& host, const std::string& bytes, bool append);
 bool HostCopy(const std::string& from, const std::string& to);
 bool HostMakeFolder(const std::string& host);
 bool HostDelete(const std::string& host);
+/// Renames from to to in one step, replacing a file there.
+bool HostRename(const std::string& from, const std::string& to);
 
 }  // namespace pelagrim

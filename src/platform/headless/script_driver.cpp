@@ -81,6 +81,8 @@ void ScriptDriver::CarryOut(const Statement& st) {
       }
       break;
     case Verb::Dump: RunDump(st, os_, program_); break;
+    case Verb::Vanish: os_.Vanish(st.Text, 1); break;
+    case Verb::VanishNth: os_.Vanish(st.Text, st.Numbers[0]); break;
     case Verb::AnswerYesNo: os_.QueueAnswer(AnswerKind::YesNo, Answer{false, st.Word}); break;
     case Verb::Folder: os_.QueueAnswer(AnswerKind::Folder, Answer{false, st.Text}); break;
     case Verb::FolderCancel: os_.QueueAnswer(AnswerKind::Folder, Answer{true, ""}); break;

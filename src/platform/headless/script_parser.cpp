@@ -46,6 +46,8 @@ constexpr VerbInfo kVerbs[] = {
     {"type", Verb::Type, VerbClass::Action, "nT"},
     {"move", Verb::Move, VerbClass::Action, "nnn"},
     {"dump", Verb::Dump, VerbClass::Action, "w"},
+    {"vanish", Verb::Vanish, VerbClass::Action, "T"},
+    {"vanish-nth", Verb::VanishNth, VerbClass::Action, "nT"},
     {"answer", Verb::AnswerYesNo, VerbClass::Answer, "w"},
     {"folder", Verb::Folder, VerbClass::Answer, "T"},
     {"folder-cancel", Verb::FolderCancel, VerbClass::Answer, ""},
@@ -158,6 +160,10 @@ std::string CheckWords(Statement& st) {
     case Verb::KnownFolder:
       if (!OneOf(st.Word, {"ProgramFiles", "ProgramFilesX86"})) return "unknown folder: " + st.Word;
       return st.Text.size() >= 2 && st.Text[1] == ':' ? "" : "not a full Windows path: " + st.Text;
+    case Verb::VanishNth:
+      if (st.Numbers[0] < 1) return "looks are counted from 1";
+      [[fallthrough]];
+    case Verb::Vanish: return st.Text.empty() ? "missing path pattern" : "";
     case Verb::Program:
     case Verb::Cwd:
     case Verb::ReadOnly:

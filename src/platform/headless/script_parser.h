@@ -14,7 +14,7 @@ enum class Verb {
   // events
   Click, Select, Row, Close, Resize, Minimize, Maximize, Restore, End,
   // carried out at once
-  Type, Move, Dump,
+  Type, Move, Dump, Vanish, VanishNth,
   // answers
   AnswerYesNo, Folder, FolderCancel, Save, SaveCancel, Shell,
 };

@@ -181,6 +181,36 @@ FileResult Win32Platform::FileDelete(const std::string& path) {
   return DeleteFileA(path.c_str()) ? FileResult::Ok : LastResult();
 }
 
+FileResult Win32Platform::FileReplace(const std::string& from, const std::string& to,
+                                      bool replaceOnly) {
+  // The rename is one step for the file system; only the test before it
+  // leaves a moment in which another program could delete the old file.
+  const DWORD target = GetFileAttributesA(Normalised(to).c_str());
+  if (replaceOnly && (target == INVALID_FILE_ATTRIBUTES || (target & FILE_ATTRIBUTE_DIRECTORY))) {
+    return FileResult::NotFound;
+  }
+  // Windows refuses to rename over a read-only file; Wine does not, so it is
+  // refused here for both.
+  if (target != INVALID_FILE_ATTRIBUTES && (target & FILE_ATTRIBUTE_READONLY)) {
+    return FileResult::AccessDenied;
+  }
+  if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    return FileResult::Ok;
+  }
+  return LastResult();
+}
+
+bool Win32Platform::ReadAttributes(const std::string& path, std::uint32_t& attributes) {
+  const DWORD found = GetFileAttributesA(Normalised(path).c_str());
+  if (found == INVALID_FILE_ATTRIBUTES) return false;
+  attributes = found;
+  return true;
+}
+
+FileResult Win32Platform::WriteAttributes(const std::string& path, std::uint32_t attributes) {
+  return SetFileAttributesA(Normalised(path).c_str(), attributes) ? FileResult::Ok : LastResult();
+}
+
 FileResult Win32Platform::ResetAttributes(const std::string& path) {
   return SetFileAttributesA(Normalised(path).c_str(), FILE_ATTRIBUTE_NORMAL) ? FileResult::Ok
                                                                              : LastResult();

@@ -58,7 +58,11 @@ class Win32Platform final : public Platform {
   FileResult AppendToFile(const std::string& path, const std::string& bytes) override;
   FileResult FileCopy(const std::string& from, const std::string& to, bool overwrite) override;
   FileResult FileDelete(const std::string& path) override;
+  FileResult FileReplace(const std::string& from, const std::string& to,
+                         bool replaceOnly) override;
   FileResult ResetAttributes(const std::string& path) override;
+  bool ReadAttributes(const std::string& path, std::uint32_t& attributes) override;
+  FileResult WriteAttributes(const std::string& path, std::uint32_t attributes) override;
   FileResult MakeFolders(const std::string& folder) override;
 
   // resources

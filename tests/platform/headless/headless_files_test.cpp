@@ -41,6 +41,47 @@ TEST_F(HeadlessFilesTest, ReadOnlyFilesRefuseEveryChangeUntilAttributesAreReset)
   EXPECT_EQ(Log(), "attrib C:\\G\\skin.cmx\nappend C:\\G\\skin.cmx\ndelete C:\\G\\skin.cmx\n");
 }
 
+TEST_F(HeadlessFilesTest, ReplaceTakesTheNewFilesPlaceInOneStepAndMakesNoMissingFile) {
+  HostFile("G/skin.cmx", "old");
+  HostFile("G/skin.cmx.new", "new");
+  ASSERT_TRUE(Os().SetReadOnly("C:\\G\\skin.cmx"));
+  std::uint32_t attributes = 0;
+  ASSERT_TRUE(Os().ReadAttributes("C:\\G\\skin.cmx", attributes));
+  EXPECT_EQ(attributes, AttributeReadOnly);
+  EXPECT_EQ(Os().FileReplace("C:\\G\\skin.cmx.new", "C:\\G\\skin.cmx", true),
+            FileResult::AccessDenied);
+  ASSERT_EQ(Os().ResetAttributes("C:\\G\\skin.cmx"), FileResult::Ok);
+  ASSERT_EQ(Os().FileReplace("C:\\G\\skin.cmx.new", "C:\\G\\SKIN.CMX", true), FileResult::Ok);
+  EXPECT_EQ(HostRead("G/skin.cmx"), "new");
+  EXPECT_FALSE(HostExists("G/skin.cmx.new"));
+  ASSERT_EQ(Os().WriteAttributes("C:\\G\\skin.cmx", attributes), FileResult::Ok);
+  EXPECT_TRUE(Os().ListFolder("C:\\G", "skin.cmx").at(0).ReadOnly);
+
+  HostFile("G/gone.cmx.new", "new");
+  EXPECT_EQ(Os().FileReplace("C:\\G\\gone.cmx.new", "C:\\G\\gone.cmx", true),
+            FileResult::NotFound);
+  EXPECT_FALSE(HostExists("G/gone.cmx"));
+  EXPECT_EQ(Os().FileReplace("C:\\G\\gone.cmx.new", "C:\\G\\gone.cmx", false), FileResult::Ok);
+  EXPECT_EQ(HostRead("G/gone.cmx"), "new");
+  EXPECT_EQ(Log(),
+            "attrib C:\\G\\skin.cmx\ncopy C:\\G\\SKIN.CMX\ndelete C:\\G\\skin.cmx.new\n"
+            "attrib C:\\G\\skin.cmx\ncopy C:\\G\\gone.cmx\ndelete C:\\G\\gone.cmx.new\n");
+}
+
+TEST_F(HeadlessFilesTest, AVanishingFileIsDeletedAtTheChosenLookOfTheProgram) {
+  HostFile("G/skin.cmx", "bytes");
+  Os().Vanish("C:\\G\\*.cmx", 3);
+  EXPECT_EQ(Os().PathKind("C:\\G\\skin.cmx"), FileKind::File);
+  const int h = Os().OpenRead("C:\\G\\skin.cmx");
+  ASSERT_GT(h, 0);
+  Os().Close(h);
+  EXPECT_EQ(Os().FileCopy("C:\\G\\skin.cmx", "C:\\G\\copy.bmp", true), FileResult::NotFound);
+  EXPECT_FALSE(HostExists("G/skin.cmx"));
+  EXPECT_EQ(Os().PathKind("C:\\G\\skin.cmx"), FileKind::Missing);
+  EXPECT_EQ(Os().VanishLooks(), 4);
+  EXPECT_EQ(Log(), "");  // another program's deletion is not the program's change
+}
+
 TEST_F(HeadlessFilesTest, ACopyKeepsTheReadOnlyAttributeOfItsSource) {
   HostFile("G/a.bmp", "pixels");
   HostFolder("Removed");
