@@ -6,6 +6,9 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh cmake make g++ libgtest-dev python3
 jobs=$(nproc)
 
+echo "== include layers"
+python3 tools/layers/check_layers.py
+
 run_suite() {
   local dir=$1; shift
   cmake -S . -B "$dir" -DPELAGRIM_WERROR=ON "$@" >/dev/null

@@ -1,8 +1,8 @@
 #include "app/settings.h"
 
 #include "app/settings_text.h"
+#include "base/ui_ids.h"
 #include "ui/main_layout.h"
-#include "ui/ui_ids.h"
 
 namespace pelagrim {
 

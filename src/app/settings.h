@@ -2,7 +2,7 @@
 // The settings file "Pelagrim.ini" beside the program: read once at start,
 // rewritten whole at shutdown.
 
-#include "app/program_state.h"
+#include "base/program_state.h"
 
 namespace pelagrim {
 

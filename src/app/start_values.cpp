@@ -1,7 +1,7 @@
 #include "app/start_values.h"
 
-#include "app/ansi_text.h"
-#include "ui/ui_ids.h"
+#include "base/ansi_text.h"
+#include "base/ui_ids.h"
 
 namespace pelagrim {
 

@@ -1,16 +1,17 @@
 #include "app/startup.h"
 
-#include "app/ansi_text.h"
 #include "app/game_folder.h"
 #include "app/settings.h"
+#include "app/shutdown.h"
 #include "app/start_values.h"
+#include "base/ansi_text.h"
+#include "base/ui_helpers.h"
+#include "base/ui_ids.h"
 #include "catalogue/list_views.h"
 #include "catalogue/scan.h"
 #include "ui/event_loop.h"
 #include "ui/main_layout.h"
 #include "ui/main_window.h"
-#include "ui/ui_helpers.h"
-#include "ui/ui_ids.h"
 
 namespace pelagrim {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The program's whole run: start-up, the event loop and the shutdown.
 
-#include "app/program_state.h"
+#include "base/program_state.h"
 
 namespace pelagrim {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/ansi_text.h"
-#include "catalogue/catalogue_types.h"
+#include "base/ansi_text.h"
+#include "base/catalogue_types.h"
+#include "base/ui_ids.h"
 #include "platform/platform.h"
-#include "ui/ui_ids.h"
 
 namespace pelagrim {
 
@@ -38,6 +38,17 @@ ListRow CatalogueRow(const Entry& entry) {
   ListRow row;
   CatalogueRowInto(entry, row);
   return row;
+}
+
+/// The location column of a removed file's rows.
+inline const std::string RemovedMark = "REMOVED";
+
+/// The location column of an entry's list row: its folder for a loose file,
+/// the archive's file name for a member, "REMOVED" once it has been moved away.
+template <typename Entry>
+std::string RowLocationOf(const Entry& entry) {
+  if (entry.Source == SourceRemoved) return RemovedMark;
+  return CatalogueRow(entry).Column2;
 }
 
 }  // namespace pelagrim

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/memory_hint.h"
+#include "base/memory_hint.h"
 #include "catalogue/catalogue_rows.h"
 #include "catalogue/list_views.h"
 

@@ -2,17 +2,20 @@
 
 #include <algorithm>
 
-#include "app/ansi_text.h"
-#include "app/work_files.h"
+#include "base/ansi_text.h"
+#include "base/file_bytes.h"
+#include "base/file_rewrite.h"
+#include "base/list_files.h"
+#include "base/read_messages.h"
+#include "base/text_lines.h"
+#include "base/work_files.h"
+#include "catalogue/description_files.h"
 #include "catalogue/list_views.h"
+#include "catalogue/mesh_files.h"
 #include "catalogue/scan.h"
 #include "catalogue/skin_naming.h"
-#include "checks/file_rewrite.h"
 #include "formats/cmx_text.h"
 #include "formats/mesh_reader.h"
-#include "formats/read_messages.h"
-#include "formats/text_lines.h"
-#include "reports/list_files.h"
 
 namespace pelagrim {
 

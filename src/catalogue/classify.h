@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/program_state.h"
-#include "formats/byte_reader.h"
+#include "base/byte_reader.h"
+#include "base/program_state.h"
 
 namespace pelagrim {
 

@@ -1,6 +1,7 @@
 #include "catalogue/far_catalogue.h"
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
+#include "catalogue/archive_files.h"
 #include "catalogue/classify.h"
 #include "catalogue/list_views.h"
 #include "catalogue/skin_naming.h"

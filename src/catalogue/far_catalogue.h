@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/program_state.h"
+#include "base/program_state.h"
 
 namespace pelagrim {
 

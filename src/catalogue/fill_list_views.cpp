@@ -3,10 +3,10 @@
 // every later archive member is dropped from the catalogue (the game loads
 // only one of them); loose files are always shown and kept.
 
-#include "app/memory_hint.h"
+#include "base/memory_hint.h"
+#include "base/ui_helpers.h"
 #include "catalogue/catalogue_rows.h"
 #include "catalogue/list_views.h"
-#include "ui/ui_helpers.h"
 
 namespace pelagrim {
 

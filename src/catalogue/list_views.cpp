@@ -1,9 +1,9 @@
 #include "catalogue/list_views.h"
 
-#include "app/ansi_text.h"
-#include "checks/check_run.h"
-#include "ui/ui_helpers.h"
-#include "ui/ui_ids.h"
+#include "base/ansi_text.h"
+#include "base/ui_helpers.h"
+#include "base/ui_ids.h"
+#include "catalogue/results_view.h"
 
 namespace pelagrim {
 

@@ -2,7 +2,7 @@
 // The list views of the main window: which one is shown, the counters in
 // the status bars, the progress bars and the column widths.
 
-#include "app/program_state.h"
+#include "base/program_state.h"
 
 namespace pelagrim {
 

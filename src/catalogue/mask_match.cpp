@@ -1,6 +1,6 @@
 #include "catalogue/mask_match.h"
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
 
 namespace pelagrim {
 

@@ -1,9 +1,9 @@
 // "List Matching Bmp's": the textures that belong to the skin description
 // shown in the CmxWindow, found by a search text made from its suit name.
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
+#include "base/ui_ids.h"
 #include "catalogue/search.h"
-#include "ui/ui_ids.h"
 
 namespace pelagrim {
 

@@ -1,11 +1,13 @@
 #include "catalogue/removal.h"
 
-#include "app/ansi_text.h"
-#include "app/work_files.h"
-#include "formats/byte_reader.h"
-#include "formats/file_viewer.h"
-#include "ui/ui_helpers.h"
-#include "ui/ui_ids.h"
+#include "base/ansi_text.h"
+#include "base/byte_reader.h"
+#include "base/file_bytes.h"
+#include "base/ui_helpers.h"
+#include "base/ui_ids.h"
+#include "base/work_files.h"
+#include "catalogue/catalogue_rows.h"
+#include "formats/file_kinds.h"
 
 namespace pelagrim {
 

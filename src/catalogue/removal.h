@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/program_state.h"
+#include "base/program_state.h"
 #include "catalogue/row_finder.h"
 
 namespace pelagrim {
@@ -32,8 +32,5 @@ void MarkRemoved(Program& p, const std::string& name, const std::string& locatio
 void MarkRemoved(Program& p, const std::string& name, const std::string& location, int playable,
                  RowFinder& finder);
 
-/// The "Remove File" command: moves the viewed loose texture or skin
-/// description into RemovedFolder after confirmation.
-void RemoveFileCommand(Program& p);
 
 }  // namespace pelagrim

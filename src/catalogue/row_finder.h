@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/program_state.h"
+#include "base/program_state.h"
 
 namespace pelagrim {
 

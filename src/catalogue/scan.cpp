@@ -1,11 +1,11 @@
 #include "catalogue/scan.h"
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
+#include "base/ui_helpers.h"
+#include "base/ui_ids.h"
 #include "catalogue/classify.h"
 #include "catalogue/far_catalogue.h"
 #include "catalogue/list_views.h"
-#include "ui/ui_helpers.h"
-#include "ui/ui_ids.h"
 
 namespace pelagrim {
 

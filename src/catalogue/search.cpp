@@ -1,12 +1,12 @@
 #include "catalogue/search.h"
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
+#include "base/ui_helpers.h"
+#include "base/ui_ids.h"
 #include "catalogue/catalogue_rows.h"
 #include "catalogue/list_views.h"
 #include "catalogue/mask_match.h"
 #include "catalogue/skin_naming.h"
-#include "ui/ui_helpers.h"
-#include "ui/ui_ids.h"
 
 namespace pelagrim {
 

@@ -1,6 +1,6 @@
 #include "catalogue/skin_naming.h"
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
 
 namespace pelagrim {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "catalogue/search_types.h"
+#include "base/search_types.h"
 
 namespace pelagrim {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
 #include "checks/check_support.h"
 #include "checks/checks.h"
 #include "checks/texture_checks.h"

@@ -8,13 +8,13 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
+#include "base/ui_helpers.h"
+#include "base/ui_ids.h"
 #include "catalogue/list_views.h"
 #include "catalogue/removal.h"
 #include "checks/check_support.h"
 #include "checks/checks.h"
-#include "ui/ui_helpers.h"
-#include "ui/ui_ids.h"
 
 namespace pelagrim {
 

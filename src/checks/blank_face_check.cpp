@@ -5,15 +5,16 @@
 #include <algorithm>
 #include <string>
 
+#include "base/text_lines.h"
+#include "base/ui_helpers.h"
+#include "base/ui_ids.h"
 #include "catalogue/classify.h"
+#include "catalogue/description_files.h"
 #include "catalogue/list_views.h"
 #include "checks/check_support.h"
 #include "checks/checks.h"
 #include "checks/description_repair.h"
 #include "formats/cmx_text.h"
-#include "formats/text_lines.h"
-#include "ui/ui_helpers.h"
-#include "ui/ui_ids.h"
 
 namespace pelagrim {
 

@@ -6,13 +6,14 @@
 
 #include <string>
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
+#include "base/list_files.h"
+#include "base/ui_helpers.h"
+#include "base/ui_ids.h"
 #include "catalogue/list_views.h"
+#include "catalogue/results_view.h"
 #include "checks/checks.h"
 #include "checks/save_removal_list.h"
-#include "reports/list_files.h"
-#include "ui/ui_helpers.h"
-#include "ui/ui_ids.h"
 
 namespace pelagrim {
 
@@ -214,7 +215,7 @@ void AfterCheck(Program& p, bool restoreView) {
 
 void CheckRun(Program& p, const CheckChoice& choice) {
   if (!choice.Run) return;
-  TitleMessage(p, std::string(" Checking for") + CheckCaption(choice.Option));
+  TitleMessage(p, " Checking for" + choice.Caption);
   AfterCheck(p, Dispatch(p, choice));
 }
 

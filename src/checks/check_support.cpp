@@ -1,8 +1,8 @@
 #include "checks/check_support.h"
 
-#include "app/ansi_text.h"
-#include "ui/ui_helpers.h"
-#include "ui/ui_ids.h"
+#include "base/ansi_text.h"
+#include "base/ui_helpers.h"
+#include "base/ui_ids.h"
 
 namespace pelagrim {
 

@@ -8,21 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/program_state.h"
+#include "base/program_state.h"
 
 namespace pelagrim {
-
-/// What a ProblemRow reports; picks the row's icon.
-enum RowKind : std::uint8_t {
-  RowRepeated = 0,  // a file found in more than one place
-  RowWarning = 2,   // blank face icons, skin ID conflicts
-  RowGreySkin = 3,
-  RowSeparator = 4,
-  RowBadDetail = 5,      // missing mesh, bad internal information, bad BMP format
-  RowBadFile = 6,        // a bad description or texture
-  RowMissingDetail = 7,  // missing texture, BMP width and height
-  RowInformation = 10,   // repairs done, unused textures
-};
 
 /// Appends a row for the description: its Source, FileName and Location,
 /// Kind = CurrentRowKind; counts it in ResultCount.

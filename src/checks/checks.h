@@ -2,7 +2,7 @@
 // The problem checks. Each clears ProblemList and fills it with its findings;
 // CheckRun shows them and adds the follow-up (lists saved, message boxes).
 
-#include "app/program_state.h"
+#include "base/program_state.h"
 
 namespace pelagrim {
 

@@ -1,7 +1,7 @@
 #include "checks/description_repair.h"
 
-#include "app/work_files.h"
-#include "checks/file_rewrite.h"
+#include "base/file_rewrite.h"
+#include "base/work_files.h"
 #include "formats/cmx_text.h"
 
 namespace pelagrim {

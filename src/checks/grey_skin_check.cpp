@@ -5,14 +5,15 @@
 #include <string>
 #include <string_view>
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
+#include "base/ui_helpers.h"
+#include "base/ui_ids.h"
+#include "catalogue/description_files.h"
 #include "catalogue/list_views.h"
 #include "checks/check_support.h"
 #include "checks/checks.h"
 #include "checks/description_repair.h"
 #include "formats/cmx_text.h"
-#include "ui/ui_helpers.h"
-#include "ui/ui_ids.h"
 
 namespace pelagrim {
 

@@ -2,13 +2,13 @@
 // (heads) or 9 characters of their names, so two different playable
 // descriptions sharing that key show as repeating or distorted skins.
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
+#include "base/ui_helpers.h"
+#include "base/ui_ids.h"
 #include "catalogue/list_views.h"
 #include "checks/check_support.h"
 #include "checks/checks.h"
 #include "checks/neighbour_names.h"
-#include "ui/ui_helpers.h"
-#include "ui/ui_ids.h"
 
 namespace pelagrim {
 

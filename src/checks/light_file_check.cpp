@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "base/file_rewrite.h"
+#include "base/ui_helpers.h"
 #include "checks/checks.h"
-#include "checks/file_rewrite.h"
-#include "ui/ui_helpers.h"
 
 namespace pelagrim {
 

@@ -1,6 +1,6 @@
 #include "checks/neighbour_names.h"
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
 
 namespace pelagrim {
 

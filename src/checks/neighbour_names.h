@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "catalogue/catalogue_types.h"
+#include "base/catalogue_types.h"
 
 namespace pelagrim {
 

@@ -2,13 +2,13 @@
 // place (loose and in an archive, or in two archives) replaces the game's
 // own file. Only neighbours in the sorted lists are compared.
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
+#include "base/ui_helpers.h"
+#include "base/ui_ids.h"
 #include "catalogue/list_views.h"
 #include "checks/check_support.h"
 #include "checks/checks.h"
 #include "checks/neighbour_names.h"
-#include "ui/ui_helpers.h"
-#include "ui/ui_ids.h"
 
 namespace pelagrim {
 

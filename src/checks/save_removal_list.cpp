@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
+#include "base/list_files.h"
+#include "base/ui_helpers.h"
+#include "base/ui_ids.h"
 #include "catalogue/list_views.h"
 #include "catalogue/removal.h"
-#include "reports/list_files.h"
-#include "ui/ui_helpers.h"
-#include "ui/ui_ids.h"
 
 namespace pelagrim {
 

@@ -3,7 +3,7 @@
 // marked "REMOVED", the findings are appended to the check's ".doc" list and
 // a message sums up what was moved.
 
-#include "app/program_state.h"
+#include "base/program_state.h"
 
 namespace pelagrim {
 

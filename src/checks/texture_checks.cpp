@@ -1,10 +1,10 @@
 #include "checks/texture_checks.h"
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
+#include "base/ui_ids.h"
 #include "catalogue/list_views.h"
 #include "catalogue/removal.h"
 #include "checks/check_support.h"
-#include "ui/ui_ids.h"
 
 namespace pelagrim {
 

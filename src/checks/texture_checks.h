@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/program_state.h"
+#include "base/program_state.h"
 
 namespace pelagrim {
 

@@ -8,7 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
 #include "catalogue/skin_naming.h"
 #include "checks/check_support.h"
 #include "checks/checks.h"

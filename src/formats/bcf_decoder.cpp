@@ -1,8 +1,7 @@
 #include "formats/bcf_decoder.h"
 
-#include "app/ansi_text.h"
-#include "formats/byte_reader.h"
-#include "formats/far_archive.h"
+#include "base/ansi_text.h"
+#include "base/byte_reader.h"
 
 namespace pelagrim {
 namespace {
@@ -85,14 +84,5 @@ std::vector<std::string> DecodeBcf(std::string_view member, std::string_view arc
   return lines;
 }
 
-bool BcfDecoder(Program& p, const CmxEntry& entry) {
-  std::string member;
-  const std::string archive = p.St.GameFolder + entry.Location;
-  if (ReadFarMember(p, archive, entry.FarOffset, entry.FarSize, member) != ReadStatus::Ok) {
-    return false;
-  }
-  p.St.Buffers.CmxLines = DecodeBcf(member, FileNamePart(entry.Location));
-  return true;
-}
 
 }  // namespace pelagrim

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "formats/byte_reader.h"
-#include "formats/read_messages.h"
-#include "formats/text_lines.h"
+#include "base/byte_reader.h"
+#include "base/text_lines.h"
 
 namespace pelagrim {
 
@@ -75,22 +74,6 @@ std::string JoinCmxText(const std::vector<std::string>& lines) {
   return text;
 }
 
-bool CmxTextReader(Program& p, const std::string& path) {
-  std::string bytes;
-  const bool read = ReadWholeFile(p.Os, path, bytes, MaxDescriptionBytes) == ReadStatus::Ok;
-  const std::int32_t mode = LineEndModeOf(bytes);
-  if (!read || CmxLineCount(bytes, mode) > MaxDescriptionLines) {
-    ShowCantRead(p, path);
-    return false;
-  }
-  FormatBuffers& b = p.St.Buffers;
-  b.LineEndMode = mode;
-  SplitCmxTextInto(bytes, b.LineEndMode, b.CmxLines);
-  return true;
-}
 
-bool CmxTextWriter(Program& p, const std::string& path) {
-  return p.Os.WriteNewFile(path, JoinCmxText(p.St.Buffers.CmxLines)) == FileResult::Ok;
-}
 
 }  // namespace pelagrim

@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/program_state.h"
 
 namespace pelagrim {
 
@@ -37,12 +36,5 @@ constexpr std::size_t MaxDescriptionLines = 1 << 16;
 /// How many lines SplitCmxText makes of the bytes, counted without copying.
 std::size_t CmxLineCount(std::string_view bytes, std::int32_t mode);
 
-/// Reads the file into CmxLines and sets LineEndMode. When it cannot be read,
-/// is larger than MaxDescriptionBytes or holds more than MaxDescriptionLines
-/// lines, shows "can't read " + path and leaves both as they were; returns
-/// false.
-bool CmxTextReader(Program& p, const std::string& path);
-/// Creates (or replaces) the file with CmxLines as text. True when written.
-bool CmxTextWriter(Program& p, const std::string& path);
 
 }  // namespace pelagrim

@@ -6,8 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "app/program_state.h"
-#include "formats/byte_reader.h"
+#include "base/byte_reader.h"
 
 namespace pelagrim {
 
@@ -27,28 +26,12 @@ struct FarMember {
 ReadStatus WalkFarDirectory(const ByteReader& archive,
                             const std::function<void(const FarMember&)>& onMember);
 
-/// Opens the archive and walks its directory. onMember also gets the open
-/// archive, so that it can read the member's bytes with ReadFarMember.
-ReadStatus ReadFarDirectory(
-    Program& p, const std::string& archivePath,
-    const std::function<void(const FarMember&, const ByteReader& archive)>& onMember);
 
 /// The size bytes at offset; Damaged (out empty) when they do not lie wholly
 /// inside the archive, so nothing is allocated for a size the file cannot hold.
 ReadStatus ReadFarMember(const ByteReader& archive, std::int32_t offset, std::int32_t size,
                          std::string& out);
-ReadStatus ReadFarMember(Program& p, const std::string& archivePath, std::int32_t offset,
-                         std::int32_t size, std::string& out);
 
-/// Reads a texture member into TextureData. On failure TextureData is left as
-/// it was (the viewer frees it before every load).
-ReadStatus LoadTextureMember(Program& p, const BmpEntry& entry);
-void FreeTextureData(FormatBuffers& buffers);
 
-/// Writes the texture of the entry as the viewer loaded it: a copy of the
-/// loose file GameFolder + Location + FileName, or TextureData for a member.
-/// True when written; false for a member that is not loaded and for a
-/// removed entry.
-bool BmpWriter(Program& p, const BmpEntry& entry, const std::string& destination);
 
 }  // namespace pelagrim

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "app/ansi_text.h"
-#include "formats/far_archive.h"
-#include "formats/text_lines.h"
+#include "base/ansi_text.h"
+#include "base/text_lines.h"
 
 namespace pelagrim {
 
@@ -61,6 +60,11 @@ ReadStatus ReadHeaderLines(std::vector<std::string>& lines, NextLine next) {
 
 }  // namespace
 
+ReadStatus ReadMeshHeaderLines(std::vector<std::string>& lines,
+                               const std::function<bool(std::string&)>& next) {
+  return ReadHeaderLines(lines, next);
+}
+
 ReadStatus ReadTextMeshHeader(std::string_view data, std::vector<std::string>& lines) {
   std::size_t pos = 0;
   return ReadHeaderLines(lines, [&](std::string& line) {
@@ -90,71 +94,10 @@ ReadStatus ReadBinaryMeshHeader(std::string_view data, std::vector<std::string>&
   return bones > MaxMeshBones ? ReadStatus::Damaged : ReadStatus::Ok;
 }
 
-void ReleaseMeshData(FormatBuffers& b) {
-  b.MeshData.clear();
-  b.MeshData.shrink_to_fit();
-  b.MeshDataPresent = false;
-  b.MeshReadPosition = 0;
-}
 
-ReadStatus LoadMeshBytes(Program& p, const ByteReader& archive, std::int32_t offset,
-                         std::int32_t size) {
-  FormatBuffers& b = p.St.Buffers;
-  // A small buffer is read into again rather than given back and taken anew
-  // for each mesh.
-  constexpr std::size_t kKeptCapacity = 64 * 1024;
-  if (b.MeshData.capacity() > kKeptCapacity) ReleaseMeshData(b);
-  b.MeshDataPresent = false;
-  b.MeshReadPosition = 0;
-  const ReadStatus status = ReadFarMember(archive, offset, size, b.MeshData);
-  if (status != ReadStatus::Ok) {
-    ReleaseMeshData(b);
-    return status;
-  }
-  b.MeshDataPresent = true;
-  return status;
-}
 
-void KeepMeshBytes(Program& p, std::string_view bytes) {
-  FormatBuffers& b = p.St.Buffers;
-  b.MeshData.assign(bytes);
-  b.MeshDataPresent = true;
-  b.MeshReadPosition = 0;
-}
 
-ReadStatus LoadMeshMember(Program& p, const SknEntry& entry) {
-  OpenedFile file(p.Os, p.St.GameFolder + entry.Location);
-  if (!file.IsOpen()) {
-    ReleaseMeshData(p.St.Buffers);
-    return ReadStatus::CannotOpen;
-  }
-  return LoadMeshBytes(p, file.Bytes(), entry.FarOffset, entry.FarSize);
-}
 
-namespace {
 
-ReadStatus LoadLooseMeshHeader(Program& p, const std::string& path) {
-  TextFileLines file(p.Os, path);
-  if (!file.IsOpen()) return ReadStatus::CannotOpen;
-  return ReadHeaderLines(p.St.Buffers.MeshHeaderLines,
-                         [&](std::string& line) { return file.Next(line); });
-}
-
-}  // namespace
-
-ReadStatus LoadMeshHeader(Program& p, const SknEntry& entry) {
-  FormatBuffers& b = p.St.Buffers;
-  switch (entry.Source) {
-    case SourceFolder:
-      return LoadLooseMeshHeader(p, p.St.GameFolder + entry.Location + entry.FileName);
-    case SourceFarText:
-      if (LoadMeshMember(p, entry) != ReadStatus::Ok) return ReadStatus::CannotOpen;
-      return ReadTextMeshHeader(b.MeshData, b.MeshHeaderLines);
-    case SourceFarBinary:
-      if (LoadMeshMember(p, entry) != ReadStatus::Ok) return ReadStatus::CannotOpen;
-      return ReadBinaryMeshHeader(b.MeshData, b.MeshHeaderLines, b.MeshReadPosition);
-    default: return ReadStatus::CannotOpen;
-  }
-}
 
 }  // namespace pelagrim

@@ -4,12 +4,12 @@
 // bone names) for the viewer.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "app/program_state.h"
-#include "formats/byte_reader.h"
+#include "base/byte_reader.h"
 
 namespace pelagrim {
 
@@ -31,6 +31,10 @@ bool ReadMemoryInt32(std::string_view data, std::size_t& pos, std::int32_t& out)
 /// shown), so a small file of empty names must not be read in the thousands.
 constexpr std::int32_t MaxMeshBones = 1024;
 
+/// Three header lines, then as many bone names as line 3 says, each taken
+/// through next; as ReadTextMeshHeader, for lines read elsewhere.
+ReadStatus ReadMeshHeaderLines(std::vector<std::string>& lines,
+                               const std::function<bool(std::string&)>& next);
 /// Header of a text mesh: three lines, then as many bone names as line 3
 /// says. Lines stop with the data, or after MaxMeshBones names; Damaged when
 /// fewer than promised are there.
@@ -40,20 +44,6 @@ ReadStatus ReadTextMeshHeader(std::string_view data, std::vector<std::string>& l
 ReadStatus ReadBinaryMeshHeader(std::string_view data, std::vector<std::string>& lines,
                                 std::size_t& bodyStart);
 
-void ReleaseMeshData(FormatBuffers& buffers);
-/// Reads a mesh member into MeshData (the previous one released first). On
-/// failure MeshData is absent, so nothing stale is shown or saved under the
-/// new name.
-ReadStatus LoadMeshBytes(Program& p, const ByteReader& archive, std::int32_t offset,
-                         std::int32_t size);
-/// Sets MeshData to the bytes of a mesh member read elsewhere.
-void KeepMeshBytes(Program& p, std::string_view bytes);
-/// Opens GameFolder + the entry's Location and loads the entry's member.
-ReadStatus LoadMeshMember(Program& p, const SknEntry& entry);
 
-/// Fills MeshHeaderLines for the entry: a loose file from GameFolder +
-/// Location + FileName, an archive member through MeshData. CannotOpen leaves
-/// MeshHeaderLines as it was; Damaged fills in what could be read.
-ReadStatus LoadMeshHeader(Program& p, const SknEntry& entry);
 
 }  // namespace pelagrim

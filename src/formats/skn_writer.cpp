@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
 #include "formats/mesh_reader.h"
 
 namespace pelagrim {
@@ -96,34 +96,6 @@ bool BmfToSkn(std::string_view data, std::string& out) {
   });
 }
 
-namespace {
 
-/// Converts a binary member into the destination, piece by piece.
-bool WriteConverted(Program& p, std::string_view member, const std::string& destination) {
-  bool started = false;
-  return BmfToSkn(member, [&](std::string_view piece) {
-    const std::string bytes(piece);
-    const FileResult r =
-        started ? p.Os.AppendToFile(destination, bytes) : p.Os.WriteNewFile(destination, bytes);
-    started = true;
-    return r == FileResult::Ok;
-  });
-}
-
-}  // namespace
-
-bool SknWriter(Program& p, const SknEntry& entry, const std::string& destination) {
-  const FormatBuffers& b = p.St.Buffers;
-  switch (entry.Source) {
-    case SourceFolder: {
-      const std::string source = p.St.GameFolder + entry.Location + entry.FileName;
-      return p.Os.FileCopy(source, destination, true) == FileResult::Ok;
-    }
-    case SourceFarText:
-      return b.MeshDataPresent && p.Os.WriteNewFile(destination, b.MeshData) == FileResult::Ok;
-    case SourceFarBinary: return b.MeshDataPresent && WriteConverted(p, b.MeshData, destination);
-    default: return false;
-  }
-}
 
 }  // namespace pelagrim

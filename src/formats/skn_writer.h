@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/program_state.h"
 
 namespace pelagrim {
 
@@ -26,11 +25,5 @@ bool BmfToSkn(std::string_view data, const std::function<bool(std::string_view)>
 /// The same, collected in out.
 bool BmfToSkn(std::string_view data, std::string& out);
 
-/// Writes the mesh of the entry (whose header was just loaded) to destination:
-/// a copy of a loose file, the bytes of a text member, or a binary member
-/// converted to text. True when the file was written; false when it was not,
-/// including a member that is not loaded, a damaged binary member (nothing
-/// is written then) and a removed entry.
-bool SknWriter(Program& p, const SknEntry& entry, const std::string& destination);
 
 }  // namespace pelagrim

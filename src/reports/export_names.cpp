@@ -1,6 +1,6 @@
 #include "reports/export_names.h"
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
 
 namespace pelagrim {
 

@@ -3,10 +3,10 @@
 
 #include "reports/list_export.h"
 
-#include "app/ansi_text.h"
-#include "reports/list_files.h"
-#include "ui/ui_helpers.h"
-#include "ui/ui_ids.h"
+#include "base/ansi_text.h"
+#include "base/list_files.h"
+#include "base/ui_helpers.h"
+#include "base/ui_ids.h"
 
 namespace pelagrim {
 

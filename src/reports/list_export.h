@@ -1,7 +1,7 @@
 #pragma once
 // Saving the shown list, or the findings of the last check, as a ".doc" text list.
 
-#include "app/program_state.h"
+#include "base/program_state.h"
 
 namespace pelagrim {
 

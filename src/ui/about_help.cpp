@@ -1,7 +1,7 @@
 #include "ui/about_help.h"
 
-#include "ui/ui_helpers.h"
-#include "ui/ui_ids.h"
+#include "base/ui_helpers.h"
+#include "base/ui_ids.h"
 
 namespace pelagrim {
 

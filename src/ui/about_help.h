@@ -1,7 +1,7 @@
 #pragma once
 // The AboutWindow and the program's help.
 
-#include "app/program_state.h"
+#include "base/program_state.h"
 
 namespace pelagrim {
 

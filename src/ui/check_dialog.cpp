@@ -1,8 +1,8 @@
 #include "ui/check_dialog.h"
 
+#include "base/ui_helpers.h"
+#include "base/ui_ids.h"
 #include "catalogue/list_views.h"
-#include "ui/ui_helpers.h"
-#include "ui/ui_ids.h"
 
 namespace pelagrim {
 
@@ -87,6 +87,7 @@ CheckChoice ReadChoice(Program& p, bool run) {
   choice.FixGreySkins = p.Os.Checked(713);
   choice.RemoveBadBmps = p.Os.Checked(714);
   choice.RemoveUnusedBmps = p.Os.Checked(715);
+  choice.Caption = CheckCaption(choice.Option);
   return choice;
 }
 

@@ -2,21 +2,11 @@
 // The CheckWindow: the modal dialog that chooses which problem check runs
 // and whether it may repair or remove.
 
-#include "app/program_state.h"
+#include "base/program_state.h"
+#include "checks/check_choice.h"
 
 namespace pelagrim {
 
-/// What the user chose in the CheckWindow.
-struct CheckChoice {
-  bool Run = false;  // false: cancelled
-  int Option = 0;    // the chosen check, 702 to 710
-  // Ticks of the boxes 711 to 715, whether or not they were enabled.
-  bool RemoveBadCmx = false;
-  bool FixBlankFaces = false;
-  bool FixGreySkins = false;
-  bool RemoveBadBmps = false;
-  bool RemoveUnusedBmps = false;
-};
 
 enum CheckControlId {
   CheckButton = 700,

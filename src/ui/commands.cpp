@@ -1,12 +1,12 @@
 #include "ui/commands.h"
 
+#include "base/ui_helpers.h"
+#include "base/ui_ids.h"
 #include "catalogue/list_views.h"
 #include "catalogue/search.h"
 #include "checks/check_run.h"
 #include "ui/check_dialog.h"
 #include "ui/search_dialog.h"
-#include "ui/ui_helpers.h"
-#include "ui/ui_ids.h"
 
 namespace pelagrim {
 

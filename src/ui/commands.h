@@ -1,7 +1,7 @@
 #pragma once
 // The commands the event loop runs for toolbar buttons and controls.
 
-#include "app/program_state.h"
+#include "base/program_state.h"
 
 namespace pelagrim {
 

@@ -1,17 +1,16 @@
 #include "ui/event_loop.h"
 
-#include "app/settings.h"
+#include "base/ui_helpers.h"
+#include "base/ui_ids.h"
 #include "catalogue/list_views.h"
 #include "catalogue/removal.h"
 #include "catalogue/search.h"
-#include "formats/file_viewer.h"
 #include "reports/list_export.h"
-#include "reports/skin_set_export.h"
 #include "ui/about_help.h"
 #include "ui/commands.h"
+#include "ui/file_viewer.h"
 #include "ui/main_layout.h"
-#include "ui/ui_helpers.h"
-#include "ui/ui_ids.h"
+#include "ui/skin_set_export.h"
 
 namespace pelagrim {
 
@@ -115,19 +114,6 @@ void EventLoop(Program& p) {
     CarryOutRelayouts(p);
     DispatchEvent(p, p.Os.WaitEvent());
   } while (p.St.QuitRequested != 1);
-}
-
-int Shutdown(Program& p) {
-  ProgramState& st = p.St;
-  if (!st.ClipboardFileName.empty()) {
-    const int answer = AskMessage(p, "ending",
-                                  "Do you want \n" + st.ClipboardFileName + "\nleft on the Clipboard?",
-                                  IconQuestion);
-    if (answer == AnswerNo) p.Os.ClipboardEmpty();
-  }
-  WriteSettings(p);
-  st.Buffers = FormatBuffers{};
-  return 0;
 }
 
 }  // namespace pelagrim

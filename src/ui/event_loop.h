@@ -1,7 +1,7 @@
 #pragma once
-// The event loop, its command table, and the shutdown.
+// The event loop and its command table.
 
-#include "app/program_state.h"
+#include "base/program_state.h"
 
 namespace pelagrim {
 
@@ -10,8 +10,5 @@ namespace pelagrim {
 void EventLoop(Program& p);
 /// Dispatches one event by the command table.
 void DispatchEvent(Program& p, const Event& event);
-/// Asks about the clipboard, writes the settings and releases the buffers;
-/// returns the exit code, 0.
-int Shutdown(Program& p);
 
 }  // namespace pelagrim

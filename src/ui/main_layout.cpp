@@ -1,7 +1,7 @@
 #include "ui/main_layout.h"
 
+#include "base/ui_ids.h"
 #include "catalogue/list_views.h"
-#include "ui/ui_ids.h"
 
 namespace pelagrim {
 

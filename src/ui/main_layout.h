@@ -1,7 +1,7 @@
 #pragma once
 // The window callback and the relayouts it asks the event loop for.
 
-#include "app/program_state.h"
+#include "base/program_state.h"
 
 namespace pelagrim {
 

@@ -1,11 +1,11 @@
 #include "ui/main_window.h"
 
+#include "base/ui_helpers.h"
+#include "base/ui_ids.h"
 #include "ui/about_help.h"
 #include "ui/check_dialog.h"
 #include "ui/main_layout.h"
 #include "ui/search_dialog.h"
-#include "ui/ui_helpers.h"
-#include "ui/ui_ids.h"
 
 namespace pelagrim {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Creating the program's windows and the MainWindow's controls.
 
-#include "app/program_state.h"
+#include "base/program_state.h"
 
 namespace pelagrim {
 

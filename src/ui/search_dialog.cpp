@@ -1,8 +1,8 @@
 #include "ui/search_dialog.h"
 
+#include "base/ui_helpers.h"
+#include "base/ui_ids.h"
 #include "catalogue/list_views.h"
-#include "ui/ui_helpers.h"
-#include "ui/ui_ids.h"
 
 namespace pelagrim {
 

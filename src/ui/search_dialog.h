@@ -1,7 +1,7 @@
 #pragma once
 // The SearchWindow: the modal dialog that collects the search criteria.
 
-#include "app/program_state.h"
+#include "base/program_state.h"
 
 namespace pelagrim {
 

@@ -1,7 +1,7 @@
 #include "app/game_folder.h"
-
-#include "support/machine_fixture.h"
 #include "app/start_values.h"
+#include "support/machine_fixture.h"
+#include "ui/save_folder.h"
 
 namespace pelagrim {
 namespace {

@@ -2,9 +2,8 @@
 // MeshData left holding the last mesh member read, as the viewer and the
 // mesh writer expect after a scan.
 
+#include "base/byte_reader.h"
 #include "catalogue/far_catalogue.h"
-
-#include "formats/byte_reader.h"
 #include "support/headless_program.h"
 
 namespace pelagrim {

@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <iterator>
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
 #include "catalogue/list_views.h"
 #include "support/headless_program.h"
 

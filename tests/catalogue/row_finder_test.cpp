@@ -1,8 +1,7 @@
-#include "catalogue/row_finder.h"
-
+#include "base/ui_ids.h"
 #include "catalogue/removal.h"
+#include "catalogue/row_finder.h"
 #include "support/headless_program.h"
-#include "ui/ui_ids.h"
 
 namespace pelagrim {
 namespace {

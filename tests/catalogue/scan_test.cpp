@@ -2,12 +2,11 @@
 // description, loose mesh and archive opened once, textures never.
 
 #include <gtest/gtest.h>
-
 #include <map>
 #include <sstream>
 #include <string>
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
 #include "catalogue/scan.h"
 #include "platform/headless/headless_platform.h"
 #include "samplegame/sample_game.h"

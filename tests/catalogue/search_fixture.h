@@ -3,16 +3,15 @@
 // list views and the CmxWindow's text list, and a catalogue filled by hand.
 
 #include <gtest/gtest.h>
-
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/ansi_text.h"
-#include "app/program_state.h"
+#include "base/ansi_text.h"
+#include "base/program_state.h"
+#include "base/ui_ids.h"
 #include "platform/headless/headless_platform.h"
 #include "ui/main_window.h"
-#include "ui/ui_ids.h"
 
 namespace pelagrim {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
+#include "base/ui_ids.h"
 #include "support/headless_program.h"
-#include "ui/ui_ids.h"
 
 namespace pelagrim {
 

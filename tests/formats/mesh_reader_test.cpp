@@ -1,8 +1,7 @@
-#include "formats/mesh_reader.h"
-
 #include <gtest/gtest.h>
 
-#include "formats/byte_reader.h"
+#include "base/byte_reader.h"
+#include "formats/mesh_reader.h"
 #include "samplegame/game_files.h"
 
 namespace pelagrim {

@@ -5,17 +5,16 @@
 // still be somewhere in the game or in a work folder, and a failed write
 // must not leave a game file half written.
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <iostream>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "app/ansi_text.h"
 #include "app/settings.h"
+#include "base/ansi_text.h"
 #include "hardening/scenario_run.h"
 #include "support/host_program.h"
 

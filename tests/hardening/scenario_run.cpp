@@ -5,8 +5,8 @@
 #include <sstream>
 #include <vector>
 
-#include "app/ansi_text.h"
 #include "app/startup.h"
+#include "base/ansi_text.h"
 #include "samplegame/sample_game.h"
 
 namespace pelagrim {

@@ -4,16 +4,15 @@
 // settings file, the two light files (and their temporaries), or a file or
 // folder the user chose in a requester.
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "app/ansi_text.h"
 #include "app/settings.h"
+#include "base/ansi_text.h"
 #include "hardening/scenario_run.h"
 #include "platform/headless/script_parser.h"
 #include "support/host_program.h"

@@ -1,8 +1,7 @@
+#include "base/list_files.h"
+#include "base/ui_ids.h"
 #include "reports/list_export.h"
-
-#include "reports/list_files.h"
 #include "support/headless_program.h"
-#include "ui/ui_ids.h"
 
 namespace pelagrim {
 namespace {

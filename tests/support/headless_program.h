@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "app/program_state.h"
+#include "base/program_state.h"
+#include "base/ui_ids.h"
 #include "platform/headless/headless_fixture.h"
-#include "ui/ui_ids.h"
 
 namespace pelagrim {
 

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/program_state.h"
+#include "base/program_state.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/transcript.h"
 

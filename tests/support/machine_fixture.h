@@ -2,20 +2,19 @@
 // A headless machine for the start-up and settings tests: drive C (and D)
 // are fresh temporary host folders, the transcript is kept in memory.
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <memory>
 #include <sstream>
 #include <string>
 
-#include "app/program_state.h"
 #include "app/settings.h"
 #include "app/start_values.h"
+#include "base/program_state.h"
+#include "platform/headless/headless_platform.h"
 #include "ui/main_layout.h"
 #include "ui/main_window.h"
-#include "platform/headless/headless_platform.h"
 
 namespace pelagrim {
 

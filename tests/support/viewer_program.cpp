@@ -1,7 +1,7 @@
 #include "support/viewer_program.h"
 
-#include "formats/file_viewer.h"
 #include "samplegame/game_files.h"
+#include "ui/file_viewer.h"
 
 namespace pelagrim {
 

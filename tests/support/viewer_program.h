@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
+#include "base/ui_ids.h"
 #include "catalogue/catalogue_rows.h"
 #include "support/headless_program.h"
-#include "ui/ui_ids.h"
 
 namespace pelagrim {
 

@@ -1,18 +1,20 @@
 // The sample game builder's trees, read back with the program's readers.
 
-#include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
+#include "base/byte_reader.h"
+#include "catalogue/archive_files.h"
+#include "catalogue/description_files.h"
+#include "catalogue/mesh_files.h"
 #include "formats/bcf_decoder.h"
-#include "formats/byte_reader.h"
 #include "formats/cmx_text.h"
 #include "formats/far_archive.h"
 #include "formats/mesh_reader.h"

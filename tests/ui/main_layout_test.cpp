@@ -1,7 +1,6 @@
-#include "ui/main_layout.h"
-
+#include "base/ui_ids.h"
 #include "support/machine_fixture.h"
-#include "ui/ui_ids.h"
+#include "ui/main_layout.h"
 
 namespace pelagrim {
 namespace {

@@ -1,13 +1,11 @@
-#include "floor_work.h"
-
+#include <algorithm>
 #include <fcntl.h>
+#include <filesystem>
 #include <unistd.h>
 
-#include <algorithm>
-#include <filesystem>
-
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
 #include "checks/texture_checks.h"
+#include "floor_work.h"
 
 namespace fs = std::filesystem;
 

@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "catalogue/catalogue_types.h"
+#include "base/catalogue_types.h"
 
 namespace bench {
 

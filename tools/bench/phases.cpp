@@ -1,18 +1,17 @@
-#include "phases.h"
-
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 
+#include "base/ui_ids.h"
 #include "catalogue/list_views.h"
 #include "catalogue/search.h"
 #include "checks/check_run.h"
 #include "checks/checks.h"
 #include "floor_work.h"
 #include "game_copy.h"
+#include "phases.h"
 #include "reports/list_export.h"
 #include "session.h"
-#include "ui/ui_ids.h"
 
 namespace fs = std::filesystem;
 

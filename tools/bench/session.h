@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "app/program_state.h"
+#include "base/program_state.h"
 #include "platform/headless/headless_platform.h"
 
 namespace bench {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/text_lines.h"
 #include "formats/mesh_reader.h"
-#include "formats/text_lines.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);

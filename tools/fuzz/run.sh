@@ -30,10 +30,10 @@ fi
 
 mkdir -p "$OUT/obj" "$OUT/artifacts" "$OUT/seeds"
 
-# The readers under test (and the message helper they call), built once with
+# The readers under test (and the byte and text helpers they use), built once with
 # coverage for the fuzzer.
 OBJS=""
-READERS="$ROOT/src/formats/*.cpp $ROOT/src/app/ansi_text.cpp $ROOT/src/ui/ui_helpers.cpp"
+READERS="$ROOT/src/formats/*.cpp $ROOT/src/base/ansi_text.cpp $ROOT/src/base/byte_reader.cpp $ROOT/src/base/text_lines.cpp"
 for src in $READERS; do
   obj="$OUT/obj/$(basename "$src" .cpp).o"
   # Rebuilt when its source or any header of the program changed since.

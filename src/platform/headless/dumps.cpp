@@ -1,6 +1,6 @@
 #include "platform/headless/dumps.h"
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
 #include "platform/headless/dumps_internal.h"
 #include "platform/headless/state_dump.h"
 

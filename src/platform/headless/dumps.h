@@ -2,7 +2,7 @@
 // The runner's `dump` statements: the platform's windows, controls and files
 // and the program's state, printed in the transcript's fixed forms.
 
-#include "app/program_state.h"
+#include "base/program_state.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/script_parser.h"
 

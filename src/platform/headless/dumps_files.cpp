@@ -1,6 +1,6 @@
 // Dumps of files, folders and the change log.
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
 #include "platform/headless/dumps_internal.h"
 
 namespace pelagrim {

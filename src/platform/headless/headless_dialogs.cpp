@@ -1,7 +1,7 @@
 // Headless events, dialogs, clipboard, shell and help. Whatever a user would
 // have seen is printed to the transcript; dialog answers come from queues.
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
 #include "platform/headless/headless_platform.h"
 
 namespace pelagrim {

@@ -10,13 +10,12 @@
 // delete -> InUse (the game holds the file), mkdir -> AccessDenied,
 // attrib -> AccessDenied.
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
 #include "platform/headless/headless_files_internal.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/host_fs.h"

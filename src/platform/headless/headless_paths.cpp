@@ -4,10 +4,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
 #include <utility>
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
 #include "platform/headless/headless_files_internal.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/host_fs.h"

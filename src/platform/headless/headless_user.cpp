@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
 #include "platform/headless/headless_platform.h"
 
 namespace pelagrim {

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
 #include "platform/headless/win_path.h"
 
 namespace pelagrim {

@@ -1,14 +1,13 @@
 #include "platform/headless/host_fs.h"
 
+#include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
+#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <fstream>
-
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
 #include "platform/headless/win_path.h"
 
 namespace pelagrim {

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "app/program_state.h"
+#include "base/program_state.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/script_parser.h"
 

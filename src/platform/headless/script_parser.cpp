@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string_view>
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
 #include "platform/headless/state_dump.h"
 
 namespace pelagrim {

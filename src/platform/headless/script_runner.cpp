@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/script_driver.h"
 #include "platform/headless/script_parser.h"

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/program_state.h"
+#include "base/program_state.h"
 
 namespace pelagrim {
 

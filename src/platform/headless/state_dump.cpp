@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
 #include "platform/headless/transcript.h"
 
 namespace pelagrim {

@@ -1,6 +1,6 @@
 #include "platform/headless/win_path.h"
 
-#include "app/ansi_text.h"
+#include "base/ansi_text.h"
 
 namespace pelagrim {
 

@@ -1,0 +1,26 @@
+#include "base/file_bytes.h"
+
+#include <algorithm>
+
+namespace pelagrim {
+
+ByteReader FileBytes(Platform& os, int handle) {
+  ByteReader r;
+  r.Size = std::max<std::int64_t>(0, os.FileSize(handle));
+  r.Read = [&os, handle](std::int64_t offset, char* out, std::int64_t count) {
+    return os.ReadAt(handle, offset, out, count);
+  };
+  return r;
+}
+
+ReadStatus ReadWholeFile(Platform& os, const std::string& path, std::string& out,
+                         std::int64_t maxBytes) {
+  out.clear();
+  OpenedFile file(os, path);
+  if (!file.IsOpen()) return ReadStatus::CannotOpen;
+  const ByteReader bytes = file.Bytes();
+  if (bytes.Size > maxBytes) return ReadStatus::Damaged;
+  return ReadRange(bytes, 0, bytes.Size, out) ? ReadStatus::Ok : ReadStatus::CannotOpen;
+}
+
+}  // namespace pelagrim

@@ -1,0 +1,39 @@
+#pragma once
+// Line splitting and number reading shared by the text formats.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/byte_reader.h"
+
+namespace pelagrim {
+
+/// Takes the line at pos, ending at LF, CR or CR LF (the terminator is not
+/// kept), and moves pos past it. False when pos is already at the end.
+bool NextStandardLine(std::string_view text, std::size_t& pos, std::string& line);
+
+/// The decimal number at the start of a line: leading blanks, then one sign
+/// and digits; 0 when the line does not begin with a number. Values beyond
+/// the 32-bit range are held at its ends.
+std::int32_t LeadingNumber(std::string_view line);
+
+/// Takes the lines of a file or buffer one at a time, reading it in chunks,
+/// so that a few header lines of a large file cost one small read.
+class ChunkedLines {
+ public:
+  explicit ChunkedLines(ByteReader bytes) : bytes_(std::move(bytes)) {}
+  /// The next line, as NextStandardLine splits it. False at the end.
+  bool Next(std::string& line);
+
+ private:
+  bool Fill();
+  ByteReader bytes_;
+  std::int64_t filePos_ = 0;
+  std::string buffer_;
+  std::size_t pos_ = 0;
+};
+
+
+}  // namespace pelagrim
