@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "support/machine_fixture.h"
-#include "ui/ui_ids.h"
+#include "base/ui_ids.h"
 
 namespace pelagrim {
 namespace {

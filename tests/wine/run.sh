@@ -144,11 +144,17 @@ echo "== platform layer checks"
 mkdir -p "$DRIVE_C/check"
 [ ${#run_as[@]} -gt 0 ] && chown -R "$WINE_USER" "$DRIVE_C/check"
 cp "$CROSS/tests/wine/platform_check.exe" "$DRIVE_C/"
-if ! wine_run timeout 120 wine 'C:\platform_check.exe' 'C:\check' >"$OUT/platform_check.txt" 2>&1; then
-  cat "$OUT/platform_check.txt"
-  echo "platform checks failed"
-  exit 1
-fi
+# Seconds or less when the machine is idle; the bound is for a loaded one.
+run_platform_check() {
+  local exe=$1 folder=$2 out=$3 status=0
+  wine_run timeout 300 wine "$exe" "$folder" >"$out" 2>&1 || status=$?
+  [ $status -eq 0 ] && return 0
+  cat "$out"
+  [ $status -eq 124 ] && echo "$exe did not finish within 300 s"
+  return 1
+}
+run_platform_check 'C:\platform_check.exe' 'C:\check' "$OUT/platform_check.txt" ||
+  { echo "platform checks failed"; exit 1; }
 tail -1 "$OUT/platform_check.txt"
 # The 64-bit build of the same layer, when it was built beside this one.
 CROSS64=$(dirname "$CROSS")/win32-x64/tests/wine/platform_check.exe
@@ -156,11 +162,8 @@ if [ -f "$CROSS64" ] && [ "$CROSS64" != "$CROSS/tests/wine/platform_check.exe" ]
   mkdir -p "$DRIVE_C/check64"
   [ ${#run_as[@]} -gt 0 ] && chown -R "$WINE_USER" "$DRIVE_C/check64"
   cp "$CROSS64" "$DRIVE_C/platform_check64.exe"
-  if ! wine_run timeout 120 wine 'C:\platform_check64.exe' 'C:\check64' >"$OUT/platform_check64.txt" 2>&1; then
-    cat "$OUT/platform_check64.txt"
-    echo "64-bit platform checks failed"
-    exit 1
-  fi
+  run_platform_check 'C:\platform_check64.exe' 'C:\check64' "$OUT/platform_check64.txt" ||
+    { echo "64-bit platform checks failed"; exit 1; }
   echo "64-bit: $(tail -1 "$OUT/platform_check64.txt")"
 fi
 

@@ -105,6 +105,23 @@ void CheckTextFits(Tally& tally, HWND control, const std::string& name) {
                                      " px)");
 }
 
+/// Whether other is a control beside this one whose rectangle reaches over
+/// its edge by a thin band only, as options set closer than their height
+/// do: both show all they have, whichever is on top. A frame or any control
+/// lying over the middle of this one is no neighbour.
+bool EdgeNeighbour(HWND control, HWND other) {
+  if (GetParent(other) != GetParent(control) || IsFrame(other)) return false;
+  RECT mine, theirs, both;
+  GetWindowRect(control, &mine);
+  GetWindowRect(other, &theirs);
+  if (!IntersectRect(&both, &mine, &theirs)) return false;
+  const bool thinRows = (both.bottom - both.top) * 3 < mine.bottom - mine.top &&
+                        both.left == mine.left && both.right <= mine.right;
+  const bool thinColumns = (both.right - both.left) * 3 < mine.right - mine.left &&
+                           both.top == mine.top && both.bottom <= mine.bottom;
+  return thinRows || thinColumns;
+}
+
 void CheckOnTop(Tally& tally, HWND top, HWND control, const std::string& name) {
   RECT rect;
   GetWindowRect(control, &rect);
@@ -119,6 +136,7 @@ void CheckOnTop(Tally& tally, HWND top, HWND control, const std::string& name) {
   for (POINT point : points) {
     HWND hit = TopmostAt(top, point);
     if (hit == control || IsChild(control, hit)) continue;
+    if (EdgeNeighbour(control, hit)) continue;
     covered += " (" + std::to_string(point.x - rect.left) + "," +
                std::to_string(point.y - rect.top) + ") under " + ClassOf(hit) + " " +
                std::to_string(GetDlgCtrlID(hit));
@@ -152,18 +170,19 @@ HWND TopmostAt(HWND top, POINT screen) {
   return parent;
 }
 
-void CheckControls(Tally& tally, HWND window, const std::string& shot) {
+void CheckControls(Tally& tally, HWND window, const std::string& shot, int emptyPicture) {
   for (HWND control = GetWindow(window, GW_CHILD); control;
        control = GetWindow(control, GW_HWNDNEXT)) {
     if (!IsWindowVisible(control)) continue;
     const std::string name =
         shot + ": " + ClassOf(control) + " " + std::to_string(GetDlgCtrlID(control));
     CheckOnTop(tally, window, control, name);
-    if (HasContent(control)) {
-      RECT rect;
-      GetWindowRect(control, &rect);
+    RECT rect;
+    GetWindowRect(control, &rect);
+    if (GetDlgCtrlID(control) == emptyPicture)
+      tally.Check(Flat(CaptureScreen(rect)), name + " shows the empty picture");
+    else if (HasContent(control))
       tally.Check(!Flat(CaptureScreen(rect)), name + " shows its text or picture");
-    }
     CheckTextFits(tally, control, name);
   }
 }

@@ -24,7 +24,9 @@ class Tally {
 };
 
 /// Checks every shown control of window (see above) under the name shot.
-void CheckControls(Tally& tally, HWND window, const std::string& shot);
+/// The control emptyPicture, if any, must show nothing but its background
+/// (a picture control given the empty icon).
+void CheckControls(Tally& tally, HWND window, const std::string& shot, int emptyPicture = 0);
 
 /// The window that a click at screen point would reach inside top:
 /// ChildWindowFromPointEx with CWP_SKIPINVISIBLE, descending.

@@ -62,6 +62,17 @@ HWND MainWindowReady() {
   return nullptr;
 }
 
+bool WithThreadHeld(HANDLE thread, const std::function<void()>& look) {
+  if (!thread || SuspendThread(thread) == static_cast<DWORD>(-1)) return false;
+  // Asking for the context waits until the thread has really stopped.
+  CONTEXT context{};
+  context.ContextFlags = CONTEXT_CONTROL;
+  GetThreadContext(thread, &context);
+  look();
+  ResumeThread(thread);
+  return true;
+}
+
 void Settle() {
   HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, pelagrimProcess);
   if (process) {

@@ -32,6 +32,10 @@ HWND WindowWithChild(int childId);
 HWND ShownWindowWithChild(int childId);
 /// Lets the program finish what it is doing.
 void Settle();
+/// Runs look with the program's thread suspended and really stopped, so
+/// that what the screen shows cannot change half way; false if the thread
+/// could not be suspended (look did not run).
+bool WithThreadHeld(HANDLE thread, const std::function<void()>& look);
 
 HWND Toolbar(HWND main);
 void ClickTool(HWND main, int id);

@@ -1,6 +1,10 @@
 // The LoadingWindow during a long scan: its MessageList must show the
 // messages with the last one selected, once, repainted as lines come.
+// The list changes many times a second, so no look waits for it to stand
+// still: its count and selection are read so that they belong together,
+// and its pixels are taken while the program's thread is suspended.
 
+#include <algorithm>
 #include <chrono>
 
 #include "control_checks.h"
@@ -13,10 +17,6 @@ namespace {
 
 constexpr int kMessageList = 22;
 
-struct ListState {
-  LRESULT Count = 0, Selected = 0, Top = 0, ItemHeight = 0;
-};
-
 bool Ask(HWND list, UINT message, LRESULT& answer) {
   DWORD_PTR result = 0;
   if (!SendMessageTimeoutA(list, message, 0, 0, SMTO_ABORTIFHUNG, 2000, &result)) return false;
@@ -24,9 +24,13 @@ bool Ask(HWND list, UINT message, LRESULT& answer) {
   return true;
 }
 
-bool ReadState(HWND list, ListState& state) {
-  return Ask(list, LB_GETCOUNT, state.Count) && Ask(list, LB_GETCURSEL, state.Selected) &&
-         Ask(list, LB_GETTOPINDEX, state.Top) && Ask(list, LB_GETITEMHEIGHT, state.ItemHeight);
+/// The list's line count and selected line, read as one: the program adds
+/// lines and selects the newest in one step, so a selection that is the
+/// same before and after the count was asked for belongs to that count.
+bool ReadSelection(HWND list, LRESULT& count, LRESULT& selected) {
+  LRESULT again = 0;
+  return Ask(list, LB_GETCURSEL, selected) && Ask(list, LB_GETCOUNT, count) &&
+         Ask(list, LB_GETCURSEL, again) && again == selected;
 }
 
 Pixels ClientPixels(HWND list) {
@@ -36,17 +40,65 @@ Pixels ClientPixels(HWND list) {
   return CaptureScreen(rect);
 }
 
-/// Rows (from the top of the list's inside) drawn in the highlight colour.
-std::vector<int> HighlightedRows(const Pixels& pixels, int itemHeight) {
-  std::vector<int> rows;
+struct DrawnRows {
+  std::vector<int> Highlighted;  // rows drawn in the highlight colour
+  int LastWithText = -1;         // the lowest row with anything on it
+};
+
+/// Rows of the list's inside, from its top, as they are on the screen.
+DrawnRows ReadRows(const Pixels& pixels, int itemHeight) {
+  DrawnRows drawn;
   const std::uint32_t highlight = Rgb(GetSysColor(COLOR_HIGHLIGHT));
-  for (int row = 0; itemHeight > 0 && (row + 1) * itemHeight <= pixels.Height; ++row) {
-    int marked = 0;
-    const int y = row * itemHeight + itemHeight / 2;
-    for (int x = 0; x < pixels.Width; ++x) marked += pixels.At(x, y) == highlight;
-    if (marked * 3 >= pixels.Width) rows.push_back(row);
+  const std::uint32_t background = Rgb(GetSysColor(COLOR_WINDOW));
+  for (int row = 0; itemHeight > 0 && row * itemHeight < pixels.Height; ++row) {
+    int marked = 0, other = 0;
+    const int bottom = std::min(pixels.Height, (row + 1) * itemHeight);
+    for (int y = row * itemHeight; y < bottom; ++y)
+      for (int x = 0; x < pixels.Width; ++x) {
+        const std::uint32_t colour = pixels.At(x, y);
+        marked += y == row * itemHeight + itemHeight / 2 && colour == highlight;
+        other += colour != background;
+      }
+    if (marked * 3 >= pixels.Width) drawn.Highlighted.push_back(row);
+    if (other > 0) drawn.LastWithText = row;
   }
-  return rows;
+  return drawn;
+}
+
+/// Whether the list is what the screen shows at its centre and corners.
+bool OnTopOfAll(HWND list) {
+  RECT rect;
+  GetClientRect(list, &rect);
+  MapWindowPoints(list, HWND_DESKTOP, reinterpret_cast<POINT*>(&rect), 2);
+  for (POINT point : {POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2},
+                      POINT{rect.left + 1, rect.top + 1}, POINT{rect.right - 2, rect.top + 1},
+                      POINT{rect.left + 1, rect.bottom - 2}, POINT{rect.right - 2, rect.bottom - 2}})
+    if (WindowFromPoint(point) != list) return false;
+  return true;
+}
+
+/// The list's inside as the screen shows it with the program's thread held
+/// still, so the picture is never one taken half way through a repaint;
+/// false if the list is no longer shown.
+bool CaptureHeld(HANDLE thread, HWND list, Pixels& pixels) {
+  bool shown = false;
+  WithThreadHeld(thread, [&] {
+    // At the end of the scan the window goes away or the main window comes
+    // over it: what shows there then is another window.
+    shown = IsWindowVisible(list) != FALSE && OnTopOfAll(list);
+    if (!shown) return;
+    // The program cannot change the screen now, but the display may still
+    // be putting up what it sent last: a picture counts once it holds.
+    pixels = ClientPixels(list);
+    for (int look = 0; look < 10; ++look) {
+      Sleep(20);
+      Pixels again = ClientPixels(list);
+      if (again.Rgb == pixels.Rgb) return;
+      pixels = std::move(again);
+    }
+    shown = false;
+  });
+  return shown;
 }
 
 bool StartProgram(const std::string& program, PROCESS_INFORMATION& started) {
@@ -72,34 +124,42 @@ int RunLoadingChecks(const std::string& program, const std::string& folder) {
   pelagrimProcess = started.dwProcessId;
   const auto begin = std::chrono::steady_clock::now();
   Tally tally;
-  int samples = 0, wrong = 0;
+  // Two kinds of look: the list's own answers (count and selection) and its
+  // pixels, taken while the program's thread is held still.
+  int answers = 0, wrongAnswers = 0, pictures = 0, wrongPictures = 0;
   bool kept = false;
   HWND main = nullptr;
+  LRESULT itemHeight = 0;
   while (!main && std::chrono::steady_clock::now() - begin < std::chrono::minutes(20)) {
-    Sleep(100);
+    Sleep(10);
     for (HWND window : TopWindows(pelagrimProcess, kWindowClass)) {
       HWND selector = GetDlgItem(window, kSelector);
       if (selector && IsWindowEnabled(selector)) main = window;
     }
     HWND list = LoadingList();
-    ListState state;
-    if (main || !list || !ReadState(list, state) || state.Count < 2) continue;
-    Pixels before = ClientPixels(list);
-    ListState again;
-    if (!ReadState(list, again) || again.Count != state.Count) continue;
-    Pixels after = ClientPixels(list);
-    // Only a list that stood still between the two looks is judged.
-    if (before.Rgb != after.Rgb) continue;
-    ++samples;
-    std::vector<int> rows = HighlightedRows(after, static_cast<int>(state.ItemHeight));
-    const bool right = state.Selected == state.Count - 1 && rows.size() == 1 &&
-                       rows.front() == state.Selected - state.Top;
-    if (!right && ++wrong <= 5)
-      Say("loading window: " + std::to_string(state.Count) + " lines, line " +
-          std::to_string(state.Selected) + " selected, top line " +
-          std::to_string(state.Top) + ", " + std::to_string(rows.size()) +
-          " rows drawn selected");
-    if (!kept && samples >= 3) {
+    if (main || !list) continue;
+    LRESULT count = 0, selected = 0;
+    if (!ReadSelection(list, count, selected) || count < 2) continue;
+    ++answers;
+    if (selected != count - 1 && ++wrongAnswers <= 5)
+      Say("loading window: " + std::to_string(count) + " lines, line " +
+          std::to_string(selected) + " selected");
+    if (itemHeight <= 0 && !Ask(list, LB_GETITEMHEIGHT, itemHeight)) continue;
+    Pixels pixels;
+    if (!CaptureHeld(started.hThread, list, pixels)) continue;
+    ++pictures;
+    // The selected line is drawn once, and it is the last line drawn.
+    const DrawnRows rows = ReadRows(pixels, static_cast<int>(itemHeight));
+    const bool right = rows.Highlighted.size() == 1 &&
+                       rows.Highlighted.front() >= rows.LastWithText;
+    if (!right && ++wrongPictures <= 5) {
+      SaveBmp(pixels, folder + "loading-wrong-" + std::to_string(wrongPictures) + ".bmp");
+      Say("loading window, picture " + std::to_string(pictures) + ": " +
+          std::to_string(rows.Highlighted.size()) +
+          " rows drawn selected, the last drawn row is row " +
+          std::to_string(rows.LastWithText) + " (" + std::to_string(count) + " lines)");
+    }
+    if (!kept && pictures >= 3) {
       kept = SaveBmp(CaptureWindow(GetAncestor(list, GA_ROOT)), folder + "loading-window.bmp");
       CheckControls(tally, GetAncestor(list, GA_ROOT), "loading-window");
     }
@@ -108,11 +168,17 @@ int RunLoadingChecks(const std::string& program, const std::string& folder) {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
   Say("scan shown in " + std::to_string(seconds) + " s");
   tally.Check(main != nullptr, "the main window appeared after the scan");
-  tally.Check(samples >= 3, "the LoadingWindow's MessageList was seen still " +
-                                std::to_string(samples) + " times during the scan");
-  tally.Check(wrong == 0, "the MessageList showed its last line selected, once, every time (" +
-                              std::to_string(wrong) + " of " + std::to_string(samples) +
-                              " looks wrong)");
+  tally.Check(answers >= 3 && pictures >= 3,
+              "the LoadingWindow's MessageList was looked at during the scan (" +
+                  std::to_string(answers) + " answers, " + std::to_string(pictures) +
+                  " pictures)");
+  tally.Check(wrongAnswers == 0, "the MessageList had its last line selected every time (" +
+                                     std::to_string(wrongAnswers) + " of " +
+                                     std::to_string(answers) + " answers wrong)");
+  tally.Check(wrongPictures == 0,
+              "the MessageList showed its last line selected, once, every time (" +
+                  std::to_string(wrongPictures) + " of " + std::to_string(pictures) +
+                  " pictures wrong)");
   tally.Check(kept, "loading-window: screenshot kept");
   tally.Summary();
   if (main) PostMessageA(main, WM_CLOSE, 0, 0);

@@ -26,7 +26,16 @@ Pixels CaptureScreen(const RECT& rect) {
   HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   if (bitmap && bits) {
     HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
+    // Only the part on the screen is copied (a maximised window reaches past
+    // its edges, and Wine copies nothing from a rectangle that does); the
+    // rest stays black.
+    const RECT desktop{GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
+                       GetSystemMetrics(SM_XVIRTUALSCREEN) + GetSystemMetrics(SM_CXVIRTUALSCREEN),
+                       GetSystemMetrics(SM_YVIRTUALSCREEN) + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+    RECT shown;
+    if (IntersectRect(&shown, &rect, &desktop))
+      BitBlt(memory, shown.left - rect.left, shown.top - rect.top, shown.right - shown.left,
+             shown.bottom - shown.top, screen, shown.left, shown.top, SRCCOPY);
     GdiFlush();
     pixels.Width = width;
     pixels.Height = height;

@@ -43,8 +43,7 @@ HWND FocusOfProgram() {
 
 /// Presses a key (with Shift when told) on the keyboard, into the window
 /// that has the focus, as a person would.
-void PressKey(HWND window, WORD key, bool shift = false) {
-  SetForegroundWindow(window);
+void TypeKey(WORD key, bool shift = false) {
   std::vector<INPUT> inputs;
   auto add = [&](WORD vk, bool up) {
     INPUT input{};
@@ -59,6 +58,12 @@ void PressKey(HWND window, WORD key, bool shift = false) {
   if (shift) add(VK_SHIFT, true);
   SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
   Sleep(300);
+}
+
+/// The same into window, brought to the front first.
+void PressKey(HWND window, WORD key, bool shift = false) {
+  SetForegroundWindow(window);
+  TypeKey(key, shift);
 }
 
 void Click(HWND window, int id) { PostMessageA(GetDlgItem(window, id), BM_CLICK, 0, 0); }
@@ -103,6 +108,7 @@ struct Shot {
   const char* Name;
   HWND (*Open)(HWND main);     // brings the window up in its state
   void (*Leave)(HWND window);  // puts it away again; may be null
+  int EmptyPicture = 0;        // a picture control that shows the empty icon here
 };
 
 HWND MainList(HWND main, int entry, int view) {
@@ -119,6 +125,9 @@ HWND CheckWith(HWND main) {
 }
 
 void CancelCheck(HWND check) { CloseBy(check, 701); }
+// The check dialog's picture: the all-checks icon, or the empty icon while
+// a single check is chosen.
+constexpr int kCheckPicture = 719;
 void CancelSearch(HWND search) { CloseBy(search, 602); }
 void HideViewer(HWND viewer) { PostMessageA(viewer, WM_CLOSE, 0, 0); Settle(); }
 
@@ -143,14 +152,14 @@ const Shot kShots[] = {
     {"about", [](HWND m) { return OpenByTool(m, 81, 100); },
      [](HWND about) { CloseBy(about, 100); }},
     {"check-rore-vedaviduzode", CheckWith<702>, CancelCheck},
-    {"check-bad-cmx", CheckWith<703>, CancelCheck},
-    {"check-blank-faces", CheckWith<704>, CancelCheck},
-    {"check-all-grey", CheckWith<705>, CancelCheck},
-    {"check-all-black", CheckWith<706>, CancelCheck},
-    {"check-bad-bmp", CheckWith<707>, CancelCheck},
-    {"check-id-conflicts", CheckWith<708>, CancelCheck},
-    {"check-replacement", CheckWith<709>, CancelCheck},
-    {"check-unused-bmp", CheckWith<710>, CancelCheck},
+    {"check-bad-cmx", CheckWith<703>, CancelCheck, kCheckPicture},
+    {"check-blank-faces", CheckWith<704>, CancelCheck, kCheckPicture},
+    {"check-all-grey", CheckWith<705>, CancelCheck, kCheckPicture},
+    {"check-all-black", CheckWith<706>, CancelCheck, kCheckPicture},
+    {"check-bad-bmp", CheckWith<707>, CancelCheck, kCheckPicture},
+    {"check-id-conflicts", CheckWith<708>, CancelCheck, kCheckPicture},
+    {"check-replacement", CheckWith<709>, CancelCheck, kCheckPicture},
+    {"check-unused-bmp", CheckWith<710>, CancelCheck, kCheckPicture},
     {"search-defaults", [](HWND m) { return SearchWith(m, {}); }, CancelSearch},
     {"search-male-clothing", [](HWND m) { return SearchWith(m, {604, 611, 619, 628}); },
      CancelSearch},
@@ -161,30 +170,32 @@ const Shot kShots[] = {
 
 void RunShot(Run& run, const Shot& shot) {
   HWND window = shot.Open(run.Main);
-  CheckControls(run.Checks, window, shot.Name);
+  CheckControls(run.Checks, window, shot.Name, shot.EmptyPicture);
   Screenshot(run, window, shot.Name);
   if (shot.Leave) shot.Leave(window);
 }
 
 // ---------------------------------------------------------------- layout
 
-/// Prints the window's inner size and its controls' rectangles, for the
-/// headless run of the same steps (tests/wine/visual_layout.py).
-void DumpLayout(HWND window, int windowId, const std::string& step,
-                std::initializer_list<int> ids) {
+/// The window's inner size and its controls' rectangles, as
+/// "layout WIN STEP W H" and one "rect ID X Y W H" per control.
+std::vector<std::string> LayoutLines(HWND window, int windowId, const std::string& step,
+                                     std::initializer_list<int> ids) {
   RECT client;
   GetClientRect(window, &client);
-  Say("layout " + std::to_string(windowId) + " " + step + " " + std::to_string(client.right) +
-      " " + std::to_string(client.bottom));
+  std::vector<std::string> lines = {"layout " + std::to_string(windowId) + " " + step + " " +
+                                    std::to_string(client.right) + " " +
+                                    std::to_string(client.bottom)};
   for (int id : ids) {
     HWND control = GetDlgItem(window, id);
     RECT rect;
     GetWindowRect(control, &rect);
     MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&rect), 2);
-    Say("rect " + std::to_string(id) + " " + std::to_string(rect.left) + " " +
-        std::to_string(rect.top) + " " + std::to_string(rect.right - rect.left) + " " +
-        std::to_string(rect.bottom - rect.top));
+    lines.push_back("rect " + std::to_string(id) + " " + std::to_string(rect.left) + " " +
+                    std::to_string(rect.top) + " " + std::to_string(rect.right - rect.left) +
+                    " " + std::to_string(rect.bottom - rect.top));
   }
+  return lines;
 }
 
 void SetInner(HWND window, int width, int height) {
@@ -195,12 +206,36 @@ void SetInner(HWND window, int width, int height) {
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-/// Changes the size with no other input and gives the program a second.
-void SizeStep(HWND window, int windowId, const std::string& step, const std::function<void()>& act,
-              std::initializer_list<int> ids) {
+/// Changes the size with no other input, then waits until the program has
+/// answered again and the layout holds still; prints the layout for the
+/// headless run of the same steps (tests/wine/visual_layout.py). The size
+/// change reaches the program as a sent message; the program must lay the
+/// window out on its own, with nothing else to wake it.
+void SizeStep(Run& run, HWND window, int windowId, const std::string& step,
+              const std::function<void()>& act, std::initializer_list<int> ids) {
+  const DWORD start = GetTickCount();
   act();
-  Sleep(1000);
-  DumpLayout(window, windowId, step, ids);
+  std::vector<std::string> seen;
+  bool settled = false;
+  for (int look = 0; look < 50 && !settled; ++look) {
+    Sleep(100);
+    DWORD_PTR answer = 0;
+    if (!SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &answer)) break;
+    std::vector<std::string> now = LayoutLines(window, windowId, step, ids);
+    settled = look > 0 && now == seen;
+    seen = std::move(now);
+  }
+  run.Checks.Check(settled, "window " + std::to_string(windowId) + " holds still after " + step);
+  Say("settled " + std::to_string(windowId) + " " + step + " in " +
+      std::to_string(GetTickCount() - start) + " ms");
+  for (const std::string& line : seen) Say(line);
+}
+
+/// Brings a window to the front, as the user's click on it would, so its
+/// screenshot shows it whole.
+void FrontWindow(HWND window) {
+  SetForegroundWindow(window);
+  Settle();
 }
 
 void LayoutSteps(Run& run) {
@@ -210,27 +245,29 @@ void LayoutSteps(Run& run) {
   GetWindowRect(Toolbar(main), &bar);
   Say("toolbar-height " + std::to_string(bar.bottom - bar.top));
   const auto ids = {3, 10, 2, 5, 6, 7, 8, 9, 52};
-  SizeStep(main, 0, "size", [&] { SetInner(main, 760, 540); }, ids);
+  SizeStep(run, main, 0, "size", [&] { SetInner(main, 760, 540); }, ids);
   Screenshot(run, main, "main-resized");
-  SizeStep(main, 0, "size", [&] { SetInner(main, 1, 1); }, ids);
+  SizeStep(run, main, 0, "size", [&] { SetInner(main, 1, 1); }, ids);
   Screenshot(run, main, "main-smallest");
-  SizeStep(main, 0, "size", [&] { ShowWindow(main, SW_MAXIMIZE); }, ids);
+  SizeStep(run, main, 0, "size", [&] { ShowWindow(main, SW_MAXIMIZE); }, ids);
   Screenshot(run, main, "main-maximised");
-  SizeStep(main, 0, "size", [&] { ShowWindow(main, SW_RESTORE); }, ids);
-  SizeStep(main, 0, "minimize", [&] { ShowWindow(main, SW_MINIMIZE); }, ids);
-  SizeStep(main, 0, "restore", [&] { ShowWindow(main, SW_RESTORE); }, ids);
+  SizeStep(run, main, 0, "size", [&] { ShowWindow(main, SW_RESTORE); }, ids);
+  SizeStep(run, main, 0, "minimize", [&] { ShowWindow(main, SW_MINIMIZE); }, ids);
+  SizeStep(run, main, 0, "restore", [&] { ShowWindow(main, SW_RESTORE); }, ids);
   Screenshot(run, main, "main-restored");
-  SizeStep(main, 0, "size", [&] { SetInner(main, 600, 420); }, ids);
+  SizeStep(run, main, 0, "size", [&] { SetInner(main, 600, 420); }, ids);
 
   HWND cmx = OpenViewer(main, 1, 5, 400);
-  SizeStep(cmx, 4, "size", [&] { SetInner(cmx, 520, 380); }, {400});
+  FrontWindow(cmx);
+  SizeStep(run, cmx, 4, "size", [&] { SetInner(cmx, 520, 380); }, {400});
   Screenshot(run, cmx, "viewer-cmx-resized");
-  SizeStep(cmx, 4, "size", [&] { SetInner(cmx, 260, 160); }, {400});
+  SizeStep(run, cmx, 4, "size", [&] { SetInner(cmx, 260, 160); }, {400});
   HideViewer(cmx);
   HWND skn = OpenViewer(main, 2, 6, 500);
-  SizeStep(skn, 5, "size", [&] { SetInner(skn, 480, 300); }, {500});
+  FrontWindow(skn);
+  SizeStep(run, skn, 5, "size", [&] { SetInner(skn, 480, 300); }, {500});
   Screenshot(run, skn, "viewer-skn-resized");
-  SizeStep(skn, 5, "size", [&] { SetInner(skn, 240, 140); }, {500});
+  SizeStep(run, skn, 5, "size", [&] { SetInner(skn, 240, 140); }, {500});
   HideViewer(skn);
 }
 
@@ -239,15 +276,10 @@ void LayoutSteps(Run& run) {
 /// Colours seen inside the progress bar at its left and right ends.
 struct BarColours {
   std::set<std::uint32_t> Seen;
-  void Sample(HWND main) {
-    HWND bar = GetDlgItem(main, kProgressBar);
-    if (!bar || !IsWindowVisible(bar)) return;
-    RECT rect;
-    GetWindowRect(bar, &rect);
-    Pixels pixels = CaptureScreen(rect);
-    if (pixels.Width < 8) return;
-    Seen.insert(pixels.At(3, pixels.Height / 2));
-    Seen.insert(pixels.At(pixels.Width - 4, pixels.Height / 2));
+  int Looks = 0;  // looks that found the bar shown
+  void Add(const std::vector<std::uint32_t>& colours) {
+    Looks += !colours.empty();
+    Seen.insert(colours.begin(), colours.end());
   }
   bool Only(std::initializer_list<std::uint32_t> allowed) const {
     for (std::uint32_t colour : Seen)
@@ -265,32 +297,66 @@ struct BarColours {
   }
 };
 
+/// The progress bar's colours at its left and right ends, if it is shown
+/// and painted.
+std::vector<std::uint32_t> BarEnds(HWND main) {
+  HWND bar = GetDlgItem(main, kProgressBar);
+  // A bar waiting for its paint (just shown, or uncovered by the closing
+  // dialog) still shows what was there before.
+  if (!bar || !IsWindowVisible(bar) || GetUpdateRect(bar, nullptr, FALSE)) return {};
+  RECT rect;
+  GetWindowRect(bar, &rect);
+  Pixels pixels = CaptureScreen(rect);
+  if (pixels.Width < 8) return {};
+  return {pixels.At(3, pixels.Height / 2), pixels.At(pixels.Width - 4, pixels.Height / 2)};
+}
+
 HWND ProgramBox() {
   auto boxes = TopWindows(pelagrimProcess, "#32770");
   return boxes.empty() ? nullptr : boxes.front();
 }
 
-/// Answers the program's message boxes (Yes where asked) while a check
-/// runs, sampling the progress bar all the while, until the program is
-/// idle again. A box whose text says files were removed is shown at the
-/// end of the removal-list save, with the bar still in its save colours.
-void WatchCheck(Run& run, BarColours& check, BarColours& save) {
-  int quiet = 0;
-  bool saved = false;
-  for (int waited = 0; waited < 120000 && quiet < 3000; waited += 20) {
+/// Starts a check with start, then answers the program's message boxes
+/// (Yes where asked) while it runs, sampling the progress bar all the
+/// while, until the program is idle again. The removal-list save follows the check: from the first
+/// purple pixel on, the samples are the save's. A box whose text says files
+/// were removed is shown at the end of the save, with the bar still in its
+/// save colours.
+void WatchCheck(Run& run, const std::function<void()>& start, BarColours& check,
+                BarColours& save) {
+  // The check of a small game is over in a moment: the program is held
+  // still for most of the time, so it runs in slow motion and repaints its
+  // bar (which it does at most every 50 ms) many times on the way, and each
+  // look sees a finished picture.
+  HANDLE thread = OpenThread(THREAD_SUSPEND_RESUME | THREAD_GET_CONTEXT, FALSE,
+                             GetWindowThreadProcessId(run.Main, nullptr));
+  // Started with the program held, so that not even the first moment of
+  // the check runs unwatched.
+  WithThreadHeld(thread, start);
+  const DWORD began = GetTickCount();
+  DWORD busyAt = began;
+  bool saving = false, saved = false;
+  while (GetTickCount() - began < 120000 && GetTickCount() - busyAt < 5000) {
     HWND box = ProgramBox();
     if (!box) {
-      if (!saved) check.Sample(run.Main);
-      HWND bar = GetDlgItem(run.Main, kProgressBar);
-      quiet = IsWindowVisible(bar) ? 0 : quiet + 20;
-      Sleep(20);
+      if (!saved) {
+        std::vector<std::uint32_t> ends;
+        WithThreadHeld(thread, [&] {
+          ends = BarEnds(run.Main);
+          Sleep(25);
+        });
+        saving = saving || std::find(ends.begin(), ends.end(), kPurple) != ends.end();
+        (saving ? save : check).Add(ends);
+      }
+      if (IsWindowVisible(GetDlgItem(run.Main, kProgressBar))) busyAt = GetTickCount();
+      Sleep(1);
       continue;
     }
-    quiet = 0;
+    busyAt = GetTickCount();
     const std::string text = MessageBoxText(box);
     if (text.find("removed") != std::string::npos) {
       saved = true;
-      save.Sample(run.Main);
+      save.Add(BarEnds(run.Main));
       Screenshot(run, run.Main, "main-removal-list-saved");
     }
     Say("message " + Quoted(WindowText(box)) + " " + Quoted(text));
@@ -302,6 +368,7 @@ void WatchCheck(Run& run, BarColours& check, BarColours& save) {
       PressOk(box);
     }
   }
+  if (thread) CloseHandle(thread);
 }
 
 // ---------------------------------------------------------------- keyboard
@@ -339,12 +406,13 @@ void CheckDialogKeys(Run& run) {
 
   check = OpenByTool(main, 74, 700);
   BarColours during, saving;
-  PressKey(check, VK_RETURN);
+  SetForegroundWindow(check);
+  WatchCheck(run, [] { TypeKey(VK_RETURN); }, during, saving);
   run.Checks.Check(WaitUntil([check] { return !IsWindowVisible(check); }, 5000),
                    "check dialog, Enter pressed Check");
-  WatchCheck(run, during, saving);
   run.Checks.Check(during.Only({kGreen, kBlack}) && during.Seen.count(kGreen),
-                   "progress bar during the check is green on black (seen" + during.Text() + ")");
+                   "progress bar during the check is green on black (seen" + during.Text() + " in " +
+                       std::to_string(during.Looks) + " looks)");
   run.Checks.Check(saving.Only({kPurple, kGreen}) && saving.Seen.count(kPurple),
                    "progress bar of the removal-list save is purple on green (seen" +
                        saving.Text() + ")");
@@ -373,8 +441,14 @@ void SearchDialogKeys(Run& run) {
   run.Checks.Check(WindowText(main).find("Search Cancelled") != std::string::npos,
                    "search dialog, Escape cancelled (title " + Quoted(WindowText(main)) + ")");
 
+  // The dialog keeps the options of the last search: back to the defaults,
+  // then into the text field as a user clicks into it.
   search = SearchWith(main, {603, 608, 618});
-  CheckFocus(run, search, 600, "search dialog opened again");
+  HWND entry = GetDlgItem(search, 600);
+  PostMessageA(entry, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  PostMessageA(entry, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  Settle();
+  CheckFocus(run, search, 600, "search dialog, a click into the text field");
   SendMessageA(GetDlgItem(search, 600), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("b0"));
   PressKey(search, VK_RETURN);
   run.Checks.Check(WaitUntil([search] { return !IsWindowVisible(search); }, 5000),

@@ -110,8 +110,11 @@ void Win32Platform::AddLine(int id, const std::string& text) {
 int Win32Platform::LineCount(int id) {
   Control* control = FindControl(id);
   if (!control || control->Kind != ControlKind::TextList) return 0;
-  FlushLines(*control);
-  return static_cast<int>(SendMessageA(control->Hwnd, LB_GETCOUNT, 0, 0));
+  // Counted without handing the waiting lines over: a scan asks after every
+  // message, and the lines must still reach the list in batches, each with
+  // its newest line selected.
+  LRESULT shown = control->PendingReset ? 0 : SendMessageA(control->Hwnd, LB_GETCOUNT, 0, 0);
+  return static_cast<int>(shown) + static_cast<int>(control->PendingLines.size());
 }
 
 std::string Win32Platform::Line(int id, int index) {

@@ -61,22 +61,55 @@ bool TakesFocus(ControlKind kind) {
          kind != ControlKind::Label && kind != ControlKind::Link;
 }
 
-/// A group box paints its frame and caption only; the window under it clips
-/// its children, so nobody would paint the inside. It is filled here first.
-LRESULT CALLBACK FrameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                           DWORD_PTR) {
+/// Paints a control of ours into dc, in place of the control's own painting.
+using Painter = void (*)(HWND hwnd, HDC dc, const RECT& area);
+
+/// Subclass procedure of the controls painted our own way: they do not
+/// erase themselves, and the painter given as the subclass data paints.
+LRESULT CALLBACK OwnPaintProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                              DWORD_PTR painter) {
   if (message == WM_ERASEBKGND) return 1;
   if (message != WM_PAINT || wParam != 0) return DefSubclassProc(hwnd, message, wParam, lParam);
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(hwnd, &paint);
-  HWND parent = GetParent(hwnd);
-  auto brush = reinterpret_cast<HBRUSH>(
-      SendMessageA(parent, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-                   reinterpret_cast<LPARAM>(hwnd)));
-  FillRect(dc, &paint.rcPaint, brush ? brush : GetSysColorBrush(COLOR_BTNFACE));
-  DefSubclassProc(hwnd, WM_PAINT, reinterpret_cast<WPARAM>(dc), 0);
+  reinterpret_cast<Painter>(painter)(hwnd, dc, paint.rcPaint);
   EndPaint(hwnd, &paint);
   return 0;
+}
+
+/// A group box paints its frame and caption only; the window under it clips
+/// its children, so nobody would paint the inside. It is filled here first.
+void PaintFrame(HWND hwnd, HDC dc, const RECT& area) {
+  auto brush = reinterpret_cast<HBRUSH>(
+      SendMessageA(GetParent(hwnd), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                   reinterpret_cast<LPARAM>(hwnd)));
+  FillRect(dc, &area, brush ? brush : GetSysColorBrush(COLOR_BTNFACE));
+  DefSubclassProc(hwnd, WM_PAINT, reinterpret_cast<WPARAM>(dc), 0);
+}
+
+/// A line list paints into a bitmap first and puts it on the window in one
+/// copy: a list repainted many times a second (the LoadingWindow during a
+/// scan) would otherwise show its rows half drawn, or none, between its own
+/// erase and its rows (seen under Wine, which hands the window's pixels to
+/// the screen while the next paint may already run).
+void PaintLineList(HWND hwnd, HDC dc, const RECT&) {
+  RECT client;
+  GetClientRect(hwnd, &client);
+  HDC memory = CreateCompatibleDC(dc);
+  HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
+  HDC target = memory && bitmap ? memory : dc;
+  HGDIOBJ old = target == memory ? SelectObject(memory, bitmap) : nullptr;
+  auto brush = reinterpret_cast<HBRUSH>(
+      SendMessageA(GetParent(hwnd), WM_CTLCOLORLISTBOX, reinterpret_cast<WPARAM>(target),
+                   reinterpret_cast<LPARAM>(hwnd)));
+  FillRect(target, &client, brush ? brush : GetSysColorBrush(COLOR_WINDOW));
+  DefSubclassProc(hwnd, WM_PAINT, reinterpret_cast<WPARAM>(target), 0);
+  if (target == memory) {
+    BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
+    SelectObject(memory, old);
+  }
+  if (bitmap) DeleteObject(bitmap);
+  if (memory) DeleteDC(memory);
 }
 
 }  // namespace
@@ -160,7 +193,10 @@ HWND Win32Platform::CreateControlWindow(HWND parent, const ControlSpec& desc, Co
                    reinterpret_cast<LPARAM>(IconFor(desc.IconId, 0)));
       break;
     case ControlKind::Frame:
-      SetWindowSubclass(hwnd, &FrameProc, 1, 0);
+      SetWindowSubclass(hwnd, &OwnPaintProc, 1, reinterpret_cast<DWORD_PTR>(&PaintFrame));
+      break;
+    case ControlKind::TextList:
+      SetWindowSubclass(hwnd, &OwnPaintProc, 1, reinterpret_cast<DWORD_PTR>(&PaintLineList));
       break;
     default:
       break;

@@ -168,7 +168,6 @@ bool Win32Platform::HandleSetCursor(HWND under, LPARAM lParam) {
 }
 
 void Win32Platform::HandleSize(int window, HWND hwnd, WPARAM wParam) {
-  (void)hwnd;
   if (toolbar_ && toolbarWindow_ == window) SendMessageA(toolbar_, TB_AUTOSIZE, 0, 0);
   if (TopWindow* top = FindTop(window))
     if (top->StatusBar) SendMessageA(top->StatusBar, WM_SIZE, 0, 0);
@@ -180,8 +179,11 @@ void Win32Platform::HandleSize(int window, HWND hwnd, WPARAM wParam) {
     default: return;
   }
   // A size change ends the wait, so the loop lays the window out at once
-  // instead of at the next click.
+  // instead of at the next click. The change may come as a sent message,
+  // which GetMessage handles without returning (a shrink or a minimise
+  // brings no paint either): the posted no-op wakes it.
   PushEvent(EventKind::Size, window, 0);
+  PostMessageA(hwnd, WM_NULL, 0, 0);
 }
 
 bool Win32Platform::PressWithEnter(const MSG& msg) {
@@ -210,7 +212,24 @@ bool Win32Platform::PreTranslate(MSG& msg) {
   if (!root || WindowIdOf(root) < 0) return false;
   if (PressWithEnter(msg)) return true;
   // Tab and the arrow keys move between controls as in a dialog.
-  return IsDialogMessageA(root, &msg) != FALSE;
+  if (IsDialogMessageA(root, &msg) == FALSE) return false;
+  ChooseFocusedOption(msg);
+  return true;
+}
+
+void Win32Platform::ChooseFocusedOption(const MSG& msg) {
+  // An arrow key that moved the focus within an option group chooses the
+  // option it reached, as a click would. The dialog manager does that only
+  // for options that tick themselves, which ours do not: the program keeps
+  // the group's choice.
+  if (msg.message != WM_KEYDOWN || msg.wParam < VK_LEFT || msg.wParam > VK_DOWN) return;
+  int id = ControlIdOf(GetFocus());
+  Control* option = FindControl(id);
+  if (!option || option->Kind != ControlKind::Option ||
+      SendMessageA(option->Hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED)
+    return;
+  OptionClicked(id);
+  PushEvent(EventKind::Control, option->Window, id);
 }
 
 Event Win32Platform::WaitEvent() {

@@ -229,6 +229,7 @@ class Win32Platform final : public Platform {
   bool HandleSetCursor(HWND hwnd, LPARAM lParam);
   void HandleSize(int window, HWND hwnd, WPARAM wParam);
   bool PreTranslate(MSG& msg);
+  void ChooseFocusedOption(const MSG& msg);
   void PushEvent(EventKind kind, int window, int id);
   void OptionClicked(int id);
 
