@@ -24,7 +24,7 @@ constexpr FontEntry FontTable[] = {
     {FontControls, "Arial", 10, true, false},
     {FontAboutVersion, "Arial", 14, true, false},
     {FontAboutName, "Arial", 18, true, false},
-    {FontAboutLink, "Arial Bold", 10, true, true},
+    {FontAboutLink, "Arial", 10, true, true},
 };
 
 }  // namespace

@@ -117,6 +117,7 @@ struct ControlSpec {
   bool CentreImage = false;      // Picture: image centred in the control
   int DropHeight = 0;            // Selector: height of the open list
   bool SelectableRows = true;    // TextList: false = no line can be selected
+  bool Default = false;          // Button: pressed by Enter anywhere in its window
 };
 
 /// Picture of a toolbar button: one of the program's icons, or a system picture.

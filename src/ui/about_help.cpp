@@ -8,8 +8,8 @@ namespace pelagrim {
 namespace {
 
 /// The project's web address shown in the AboutWindow, and where its link leads.
-constexpr const char* AboutAddressText = "www.pelagrim.example";
-constexpr const char* AboutAddressTarget = "http://www.pelagrim.example/";
+constexpr const char* AboutAddressText = "pelagrim.org";
+constexpr const char* AboutAddressTarget = "http://pelagrim.org/";
 
 enum AboutControlId {
   AboutNameLabel = 101,

@@ -20,15 +20,13 @@ ControlSpec Box(int id, const char* caption, int y, const char* tip) {
           .Width = 90, .Height = 15, .ToolTip = tip, .Enabled = false, .Checked = true};
 }
 
+/// In the order the keyboard goes through them: the checks, their boxes,
+/// then the buttons.
 const ControlSpec CheckControls[] = {
     {.Id = 717, .Kind = ControlKind::Frame, .Text = "Skin Problem Checks", .X = 5, .Y = 0,
      .Width = 258, .Height = 154},
     {.Id = 718, .Kind = ControlKind::Frame, .Text = "Skin Annoyance Checks", .X = 5, .Y = 160,
      .Width = 258, .Height = 88},
-    {.Id = CheckButton, .Kind = ControlKind::Button, .Text = "Check", .X = 15, .Y = 255,
-     .Width = 110, .Height = 20},
-    {.Id = CheckCancelButton, .Kind = ControlKind::Button, .Text = "Cancel", .X = 135, .Y = 255,
-     .Width = 120, .Height = 20},
     {.Id = CheckAllOption, .Kind = ControlKind::Option, .Text = "  Rore Vedaviduzode", .X = 15,
      .Y = 25, .Width = 145, .Height = 15,
      .ToolTip = " Run all Skin Problem Checks and make all repairs", .Group = ChecksGroup,
@@ -48,6 +46,10 @@ const ControlSpec CheckControls[] = {
     Box(713, " Fix", 90, "Fix All-Grey Skin causing CMX files"),
     Box(714, " Remove", 130, "Remove Bad BMP files and save list"),
     Box(715, " Remove", 220, "Remove Unused BMP files"),
+    {.Id = CheckButton, .Kind = ControlKind::Button, .Text = "Check", .X = 15, .Y = 255,
+     .Width = 110, .Height = 20, .Default = true},
+    {.Id = CheckCancelButton, .Kind = ControlKind::Button, .Text = "Cancel", .X = 135, .Y = 255,
+     .Width = 120, .Height = 20},
 };
 
 /// Each check box and the check option it belongs to.

@@ -34,13 +34,11 @@ ControlSpec Clothing(int id, const char* caption, int y, int w, bool chosen = fa
   return Option(id, caption, 155, y, w, ClothingGroup, chosen, false);
 }
 
+/// In the order the keyboard goes through them: the text, the option
+/// groups, then the buttons.
 const ControlSpec SearchControls[] = {
     {.Id = SearchTextEntry, .Kind = ControlKind::TextEntry, .X = 10, .Y = 10, .Width = 275,
      .Height = 20},
-    {.Id = SearchButton, .Kind = ControlKind::Button, .Text = "Search", .X = 10, .Y = 375,
-     .Width = 115, .Height = 20},
-    {.Id = SearchCancelButton, .Kind = ControlKind::Button, .Text = "Cancel", .X = 170,
-     .Y = 375, .Width = 115, .Height = 20},
     Frame(607, "Filetype", 10, 35, 115, 115),
     Option(AllTypes, "All Types", 20, 60, 90, FileTypeGroup, true),
     Option(BmpFiles, "BMP Files", 20, 80, 90, FileTypeGroup),
@@ -71,6 +69,10 @@ const ControlSpec SearchControls[] = {
     Clothing(Fashion, "Fashion", 295, 120),
     Clothing(630, "Nude", 315, 105),
     Clothing(ClothingHands, "Hands", 335, 115),
+    {.Id = SearchButton, .Kind = ControlKind::Button, .Text = "Search", .X = 10, .Y = 375,
+     .Width = 115, .Height = 20, .Default = true},
+    {.Id = SearchCancelButton, .Kind = ControlKind::Button, .Text = "Cancel", .X = 170,
+     .Y = 375, .Width = 115, .Height = 20},
 };
 
 bool IsPersonType(int id) { return id >= Male && id <= Girl; }

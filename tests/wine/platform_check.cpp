@@ -407,7 +407,32 @@ void CheckIcons(Platform& os) {
   Check(os.LoadFont(2, "Arial", 10, true, false), "font");
 }
 
+/// Shrinks the main window from another thread, as another program or the
+/// window manager would; the size reaches the window as a sent message,
+/// with no paint after it. If the wait does not end within a few seconds
+/// the thread closes the window instead, so the check fails rather than hangs.
+DWORD WINAPI ShrinkFromOutside(void* done) {
+  HWND main = MainHwnd();
+  RECT outer;
+  GetWindowRect(main, &outer);
+  SetWindowPos(main, nullptr, 0, 0, outer.right - outer.left - 20, outer.bottom - outer.top - 20,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  if (WaitForSingleObject(done, 5000) != WAIT_OBJECT_0) PostMessageA(main, WM_CLOSE, 0, 0);
+  return 0;
+}
+
 void CheckEvents(Platform& os) {
+  os.PumpEvents();  // nothing left over from the checks before
+  HANDLE done = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  HANDLE shrinker = CreateThread(nullptr, 0, &ShrinkFromOutside, done, 0, nullptr);
+  Event sized = os.WaitEvent();
+  SetEvent(done);
+  WaitForSingleObject(shrinker, INFINITE);
+  CloseHandle(shrinker);
+  CloseHandle(done);
+  Check(sized.Kind == EventKind::Size && sized.Window == 0,
+        "a size change made from outside ends the wait");
+
   ControlSpec button = Desc(601, ControlKind::Button, 320, 430, 100, 22);
   button.Text = "Search";
   os.NewControl(0, button);
@@ -538,6 +563,8 @@ int main(int argc, char** argv) {
     std::printf("usage: platform_check WORKFOLDER\n");
     return 2;
   }
+  // Unbuffered, so a run that is stopped still shows the failures so far.
+  std::setvbuf(stdout, nullptr, _IONBF, 0);
   std::string root = argv[1];
   if (root.back() != '\\') root += '\\';
   Win32Platform os(GetModuleHandleA(nullptr));

@@ -10,7 +10,19 @@
 # headless program over the same game; compare_runs.py holds the two
 # against each other and against fixed expectations, and checks the
 # settings file written at the end. A screenshot of the main window is
-# kept as CROSSBUILD/e2e/main-window.png. Exits non-zero when a check fails.
+# kept as CROSSBUILD/e2e/main-window.png.
+#
+# Then the visual checks (winedriver --visual, tools/winedriver/visual_checks.h)
+# run on a fresh copy of the game: every window and dialog in each of its
+# states, the layout after size changes (held against the headless layout
+# by visual_layout.py), the progress bar colours and the keyboard, with one
+# screenshot per window and state in CROSSBUILD/e2e/*.png; and the
+# LoadingWindow is watched during a scan of a game of 100,000 skin files
+# (winedriver --loading). Exits non-zero when a check fails.
+#
+# Everything the unprivileged Wine user opens (prefix, programs, game,
+# screenshots) lives in a folder it owns outside the clone, so the clone
+# may sit where that user cannot enter.
 #
 # With --timing it instead puts a game of about 100,000 skin files into the
 # prefix, lets winedriver.exe start the program once and prints the time
@@ -43,7 +55,7 @@ if ! dpkg --print-foreign-architectures | grep -qx i386; then
   $sudo dpkg --add-architecture i386
   $sudo apt-get update -qq
 fi
-scripts/deps.sh wine wine32 wine64 fonts-wine xvfb imagemagick python3 cmake make g++
+scripts/deps.sh wine wine32 wine64 fonts-wine fonts-liberation xvfb imagemagick python3 cmake make g++
 
 echo "== native helpers (sample game builder, headless program)"
 cmake -S . -B "$NATIVE" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELAGRIM_TESTS=OFF >/dev/null
@@ -61,8 +73,11 @@ fi
 
 rm -rf "$OUT"
 mkdir -p "$OUT"
-PREFIX=$OUT/prefix
+WORK=$(mktemp -d /tmp/pelagrim-wine.XXXXXX)
+[ ${#run_as[@]} -gt 0 ] && chown "$WINE_USER" "$WORK"
+PREFIX=$WORK/prefix
 DRIVE_C=$PREFIX/drive_c
+SHOTS=$WORK/shots
 
 display=99
 while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
@@ -73,13 +88,13 @@ cleanup() {
   [ -n "$pelagrim_pid" ] && kill "$pelagrim_pid" 2>/dev/null || true
   "${run_as[@]}" env WINEPREFIX="$PREFIX" wineserver -k 2>/dev/null || true
   kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$WORK"
 }
 trap cleanup EXIT
 
 wine_env=(env HOME="$WINE_HOME" WINEPREFIX="$PREFIX" WINEDEBUG=-all
           WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY=":$display")
 wine_run() { "${run_as[@]}" "${wine_env[@]}" "$@"; }
-[ ${#run_as[@]} -gt 0 ] && chown "$WINE_USER" "$OUT"
 
 echo "== fresh Wine prefix"
 wine_run wineboot -i >"$OUT/wineboot.log" 2>&1
@@ -87,13 +102,19 @@ wine_run wineboot -i >"$OUT/wineboot.log" 2>&1
 # screenshot shows captions without a window manager.
 wine_run wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /t REG_SZ /d Default /f >/dev/null
 wine_run wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /t REG_SZ /d 1024x768 /f >/dev/null
+# Arial as the program asks for it: Liberation Sans has its metrics.
+for face in Arial "Arial Bold"; do
+  wine_run wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /t REG_SZ \
+    /d 'Liberation Sans' /f >/dev/null
+done
 # The desktop is set up when Wine starts; let this session end (saving the
 # registry) so the next one starts with the virtual desktop.
 wine_run wineserver -w
 
-# Puts $OUT/game into the prefix as the installed game, with the program
-# and the driver beside it.
+# Puts $OUT/game into the prefix as the installed game (a fresh copy), with
+# the program and the driver beside it.
 install_game() {
+  rm -rf "$DRIVE_C/Games/The Sims"
   mkdir -p "$DRIVE_C/Games/The Sims" "$DRIVE_C/Pelagrim"
   cp -r "$OUT/game/." "$DRIVE_C/Games/The Sims/"
   python3 tests/wine/ansi_names_to_utf8.py "$DRIVE_C/Games/The Sims"
@@ -123,11 +144,17 @@ echo "== platform layer checks"
 mkdir -p "$DRIVE_C/check"
 [ ${#run_as[@]} -gt 0 ] && chown -R "$WINE_USER" "$DRIVE_C/check"
 cp "$CROSS/tests/wine/platform_check.exe" "$DRIVE_C/"
-if ! wine_run timeout 120 wine 'C:\platform_check.exe' 'C:\check' >"$OUT/platform_check.txt" 2>&1; then
-  cat "$OUT/platform_check.txt"
-  echo "platform checks failed"
-  exit 1
-fi
+# Seconds or less when the machine is idle; the bound is for a loaded one.
+run_platform_check() {
+  local exe=$1 folder=$2 out=$3 status=0
+  wine_run timeout 300 wine "$exe" "$folder" >"$out" 2>&1 || status=$?
+  [ $status -eq 0 ] && return 0
+  cat "$out"
+  [ $status -eq 124 ] && echo "$exe did not finish within 300 s"
+  return 1
+}
+run_platform_check 'C:\platform_check.exe' 'C:\check' "$OUT/platform_check.txt" ||
+  { echo "platform checks failed"; exit 1; }
 tail -1 "$OUT/platform_check.txt"
 # The 64-bit build of the same layer, when it was built beside this one.
 CROSS64=$(dirname "$CROSS")/win32-x64/tests/wine/platform_check.exe
@@ -135,11 +162,8 @@ if [ -f "$CROSS64" ] && [ "$CROSS64" != "$CROSS/tests/wine/platform_check.exe" ]
   mkdir -p "$DRIVE_C/check64"
   [ ${#run_as[@]} -gt 0 ] && chown -R "$WINE_USER" "$DRIVE_C/check64"
   cp "$CROSS64" "$DRIVE_C/platform_check64.exe"
-  if ! wine_run timeout 120 wine 'C:\platform_check64.exe' 'C:\check64' >"$OUT/platform_check64.txt" 2>&1; then
-    cat "$OUT/platform_check64.txt"
-    echo "64-bit platform checks failed"
-    exit 1
-  fi
+  run_platform_check 'C:\platform_check64.exe' 'C:\check64' "$OUT/platform_check64.txt" ||
+    { echo "64-bit platform checks failed"; exit 1; }
   echo "64-bit: $(tail -1 "$OUT/platform_check64.txt")"
 fi
 
@@ -158,7 +182,7 @@ sed "s|@DRIVE_C@|$HEADLESS_C|" tests/wine/steps.script >"$OUT/steps.script"
 "$NATIVE/src/platform/headless/pelagrim-headless" "$OUT/steps.script" >"$OUT/headless.txt" || true
 
 echo "== Pelagrim.exe under Wine, operated by winedriver.exe"
-flag=$OUT/screenshot.flag
+flag=$WORK/screenshot.flag
 (cd "$DRIVE_C/Pelagrim" && exec "${run_as[@]}" "${wine_env[@]}" wine 'C:\Pelagrim\Pelagrim.exe' \
   >"$OUT/pelagrim.log" 2>&1) &
 pelagrim_pid=$!
@@ -190,3 +214,57 @@ echo "== comparing"
 python3 tests/wine/compare_runs.py "$OUT/headless.txt" "$OUT/driver.txt" \
   "$DRIVE_C/Pelagrim/Pelagrim.ini" "$HEADLESS_C/Pelagrim/Pelagrim.ini"
 echo "screenshot: $OUT/main-window.png"
+
+# Starts Pelagrim.exe in the prefix in the background.
+start_pelagrim() {
+  (cd "$DRIVE_C/Pelagrim" && exec "${run_as[@]}" "${wine_env[@]}" wine 'C:\Pelagrim\Pelagrim.exe' \
+    >>"$OUT/pelagrim.log" 2>&1) &
+  pelagrim_pid=$!
+}
+
+# Ends Pelagrim.exe when the driver left it running.
+stop_pelagrim() {
+  for _ in $(seq 1 60); do
+    kill -0 "$pelagrim_pid" 2>/dev/null || break
+    sleep 0.5
+  done
+  if kill -0 "$pelagrim_pid" 2>/dev/null; then
+    echo "Pelagrim.exe was still running after the driver ended; ending it"
+    wine_run wineserver -k || true
+  fi
+  wait "$pelagrim_pid" 2>/dev/null || true
+  pelagrim_pid=""
+}
+
+echo "== visual checks: every window and state, layout, colours, keyboard"
+mkdir -p "$SHOTS"
+[ ${#run_as[@]} -gt 0 ] && chown "$WINE_USER" "$SHOTS"
+install_game
+start_pelagrim
+visual=0
+wine_run timeout 600 wine 'C:\Pelagrim\winedriver.exe' --visual "Z:${SHOTS//\//\\}\\" \
+  >"$OUT/visual.txt" 2>"$OUT/visual.log" || visual=1
+stop_pelagrim
+grep -E '^(FAILED|failed|visual:)' "$OUT/visual.txt" | grep -v '^FAILED' || true
+grep -q '^visual: ' "$OUT/visual.txt" || { tail -5 "$OUT/visual.txt"; visual=1; }
+python3 tests/wine/visual_layout.py "$OUT/visual.txt" \
+  "$NATIVE/src/platform/headless/pelagrim-headless" "$HEADLESS_C" "$OUT/layout" \
+  >"$OUT/layout.txt" || visual=1
+grep -E '^(FAILED|layout:)' "$OUT/layout.txt" || true
+
+echo "== the LoadingWindow during a scan of about $TIMING_FILES skin files"
+rm -rf "$DRIVE_C/Games/The Sims"
+"$NATIVE/tools/samplegame/pelagrim-samplegame" "$DRIVE_C/Games/The Sims" --preset healthy \
+  --size "$TIMING_FILES" >"$OUT/large-game.txt"
+python3 tests/wine/ansi_names_to_utf8.py "$DRIVE_C/Games/The Sims"
+[ ${#run_as[@]} -gt 0 ] && chown -R "$WINE_USER" "$DRIVE_C/Games"
+wine_run timeout 1500 wine 'C:\Pelagrim\winedriver.exe' --loading 'C:\Pelagrim\Pelagrim.exe' \
+  "Z:${SHOTS//\//\\}\\" >"$OUT/loading.txt" 2>"$OUT/loading.log" || visual=1
+grep -E '^(failed|visual:|scan)' "$OUT/loading.txt" || true
+grep -q '^visual: ' "$OUT/loading.txt" || { tail -5 "$OUT/loading.txt"; visual=1; }
+
+for shot in "$SHOTS"/*.bmp; do
+  [ -e "$shot" ] && convert "$shot" "$OUT/$(basename "${shot%.bmp}").png"
+done
+echo "screenshots: $OUT/*.png"
+[ $visual -eq 0 ] || { echo "visual checks failed (see $OUT/visual.txt, layout.txt, loading.txt)"; exit 1; }

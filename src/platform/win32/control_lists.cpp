@@ -2,8 +2,6 @@
 
 #include "platform/win32/win32_platform.h"
 
-#include <uxtheme.h>
-
 namespace pelagrim {
 
 void Win32Platform::AddSelectorEntry(int id, const std::string& text) {
@@ -59,50 +57,70 @@ int Win32Platform::SelectedEntry(int id) {
   return selected == CB_ERR ? -1 : static_cast<int>(selected);
 }
 
-void Win32Platform::HoldLines(Control& control) {
-  // A list box redraws its scroll bar for every line added or scrolled to
-  // (a themed one slowly, under Wine): while lines come, its redrawing is
-  // off, and it is redrawn once when the program lets windows repaint.
-  if (control.LinesHeld || control.RedrawOff) return;
-  SendMessageA(control.Hwnd, WM_SETREDRAW, FALSE, 0);
-  control.LinesHeld = true;
-  linesHeld_ = true;
+void Win32Platform::FlushLines(Control& control) {
+  if (!control.PendingReset && control.PendingLines.empty() && control.PendingSelect < 0) return;
+  // A list box scrolls its pixels for every line added or selected, even
+  // with its own redrawing off, and leaves the uncovered rows unpainted
+  // (Wine): the lines come in batches while the window's visible bit is off,
+  // so nothing reaches the screen until the whole list is repainted once.
+  HWND hwnd = control.Hwnd;
+  const bool visible = !control.RedrawOff && IsWindowVisible(hwnd);
+  if (visible) DefWindowProcA(hwnd, WM_SETREDRAW, FALSE, 0);
+  if (control.PendingReset) SendMessageA(hwnd, LB_RESETCONTENT, 0, 0);
+  for (const std::string& line : control.PendingLines)
+    SendMessageA(hwnd, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+  if (control.PendingSelect >= 0) {
+    // A list without selectable lines ignores LB_SETCURSEL; it is scrolled instead.
+    if (GetWindowLongA(hwnd, GWL_STYLE) & LBS_NOSEL)
+      SendMessageA(hwnd, LB_SETTOPINDEX, control.PendingSelect, 0);
+    else
+      SendMessageA(hwnd, LB_SETCURSEL, control.PendingSelect, 0);
+  }
+  control.PendingReset = false;
+  control.PendingLines.clear();
+  control.PendingSelect = -1;
+  if (!visible) return;
+  DefWindowProcA(hwnd, WM_SETREDRAW, TRUE, 0);
+  RedrawWindow(hwnd, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
-void Win32Platform::ReleaseHeldLines() {
-  if (!linesHeld_) return;
-  linesHeld_ = false;
-  for (auto& [id, control] : controls_) {
-    if (!control.LinesHeld) continue;
-    control.LinesHeld = false;
-    SendMessageA(control.Hwnd, WM_SETREDRAW, TRUE, 0);
-    RedrawWindow(control.Hwnd, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE);
-  }
+void Win32Platform::FlushAllLines() {
+  if (!linesPending_) return;
+  linesPending_ = false;
+  for (auto& [id, control] : controls_)
+    if (control.Kind == ControlKind::TextList) FlushLines(control);
 }
 
 void Win32Platform::ClearLines(int id) {
   Control* control = FindControl(id);
   if (!control || control->Kind != ControlKind::TextList) return;
-  HoldLines(*control);
-  SendMessageA(control->Hwnd, LB_RESETCONTENT, 0, 0);
+  control->PendingReset = true;
+  control->PendingLines.clear();
+  control->PendingSelect = -1;
+  linesPending_ = true;
 }
 
 void Win32Platform::AddLine(int id, const std::string& text) {
   Control* control = FindControl(id);
   if (!control || control->Kind != ControlKind::TextList) return;
-  HoldLines(*control);
-  SendMessageA(control->Hwnd, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  control->PendingLines.push_back(text);
+  linesPending_ = true;
 }
 
 int Win32Platform::LineCount(int id) {
   Control* control = FindControl(id);
   if (!control || control->Kind != ControlKind::TextList) return 0;
-  return static_cast<int>(SendMessageA(control->Hwnd, LB_GETCOUNT, 0, 0));
+  // Counted without handing the waiting lines over: a scan asks after every
+  // message, and the lines must still reach the list in batches, each with
+  // its newest line selected.
+  LRESULT shown = control->PendingReset ? 0 : SendMessageA(control->Hwnd, LB_GETCOUNT, 0, 0);
+  return static_cast<int>(shown) + static_cast<int>(control->PendingLines.size());
 }
 
 std::string Win32Platform::Line(int id, int index) {
   Control* control = FindControl(id);
   if (!control || control->Kind != ControlKind::TextList) return std::string();
+  FlushLines(*control);
   LRESULT length = SendMessageA(control->Hwnd, LB_GETTEXTLEN, index, 0);
   if (length == LB_ERR) return std::string();
   std::string text(static_cast<std::size_t>(length) + 1, '\0');
@@ -115,12 +133,8 @@ std::string Win32Platform::Line(int id, int index) {
 void Win32Platform::SelectLine(int id, int index) {
   Control* control = FindControl(id);
   if (!control || control->Kind != ControlKind::TextList) return;
-  HoldLines(*control);
-  // A list without selectable lines ignores LB_SETCURSEL; it is scrolled instead.
-  if (GetWindowLongA(control->Hwnd, GWL_STYLE) & LBS_NOSEL)
-    SendMessageA(control->Hwnd, LB_SETTOPINDEX, index, 0);
-  else
-    SendMessageA(control->Hwnd, LB_SETCURSEL, index, 0);
+  control->PendingSelect = index;
+  linesPending_ = true;
 }
 
 void Win32Platform::SetProgress(int id, int value) {
@@ -138,8 +152,6 @@ int Win32Platform::Progress(int id) {
 void Win32Platform::SetProgressColours(int id, std::uint32_t bar, std::uint32_t background) {
   Control* control = FindControl(id);
   if (!control || control->Kind != ControlKind::Progress) return;
-  // A themed progress bar ignores colours; the classic look honours them.
-  SetWindowTheme(control->Hwnd, L"", L"");
   SendMessageA(control->Hwnd, PBM_SETBARCOLOR, 0, static_cast<LPARAM>(ToColorRef(bar)));
   SendMessageA(control->Hwnd, PBM_SETBKCOLOR, 0, static_cast<LPARAM>(ToColorRef(background)));
 }

@@ -21,7 +21,7 @@ KindTraits TraitsOf(const ControlSpec& desc) {
     case ControlKind::Selector:
       return {WC_COMBOBOXA, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0};
     case ControlKind::Progress:
-      return {PROGRESS_CLASSA, PBS_SMOOTH, 0};
+      return {kProgressClass, 0, WS_EX_STATICEDGE};
     case ControlKind::ListView:
       return {WC_LISTVIEWA,
               LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDATA |
@@ -35,11 +35,12 @@ KindTraits TraitsOf(const ControlSpec& desc) {
     case ControlKind::TextEntry:
       return {WC_EDITA, ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE};
     case ControlKind::Button:
-      return {WC_BUTTONA, BS_PUSHBUTTON | WS_TABSTOP, 0};
+      return {WC_BUTTONA, static_cast<DWORD>(desc.Default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | WS_TABSTOP, 0};
     case ControlKind::PictureButton:
       return {WC_BUTTONA, BS_PUSHBUTTON | BS_ICON | WS_TABSTOP, 0};
     case ControlKind::Option:
-      return {WC_BUTTONA, BS_RADIOBUTTON | WS_TABSTOP, 0};
+      // Tab reaches an option group at its chosen option; arrows move within.
+      return {WC_BUTTONA, BS_RADIOBUTTON | (desc.Checked ? WS_TABSTOP : 0u), 0};
     case ControlKind::CheckBox:
       return {WC_BUTTONA, BS_AUTOCHECKBOX | WS_TABSTOP, 0};
     case ControlKind::Frame:
@@ -55,7 +56,88 @@ KindTraits TraitsOf(const ControlSpec& desc) {
   return {WC_STATICA, SS_LEFT, 0};
 }
 
+bool TakesFocus(ControlKind kind) {
+  return kind != ControlKind::Frame && kind != ControlKind::Picture &&
+         kind != ControlKind::Label && kind != ControlKind::Link;
+}
+
+/// Paints a control of ours into dc, in place of the control's own painting.
+using Painter = void (*)(HWND hwnd, HDC dc, const RECT& area);
+
+/// Subclass procedure of the controls painted our own way: they do not
+/// erase themselves, and the painter given as the subclass data paints.
+LRESULT CALLBACK OwnPaintProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                              DWORD_PTR painter) {
+  if (message == WM_ERASEBKGND) return 1;
+  if (message != WM_PAINT || wParam != 0) return DefSubclassProc(hwnd, message, wParam, lParam);
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(hwnd, &paint);
+  reinterpret_cast<Painter>(painter)(hwnd, dc, paint.rcPaint);
+  EndPaint(hwnd, &paint);
+  return 0;
+}
+
+/// A group box paints its frame and caption only; the window under it clips
+/// its children, so nobody would paint the inside. It is filled here first.
+void PaintFrame(HWND hwnd, HDC dc, const RECT& area) {
+  auto brush = reinterpret_cast<HBRUSH>(
+      SendMessageA(GetParent(hwnd), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                   reinterpret_cast<LPARAM>(hwnd)));
+  FillRect(dc, &area, brush ? brush : GetSysColorBrush(COLOR_BTNFACE));
+  DefSubclassProc(hwnd, WM_PAINT, reinterpret_cast<WPARAM>(dc), 0);
+}
+
+/// A line list paints into a bitmap first and puts it on the window in one
+/// copy: a list repainted many times a second (the LoadingWindow during a
+/// scan) would otherwise show its rows half drawn, or none, between its own
+/// erase and its rows (seen under Wine, which hands the window's pixels to
+/// the screen while the next paint may already run).
+void PaintLineList(HWND hwnd, HDC dc, const RECT&) {
+  RECT client;
+  GetClientRect(hwnd, &client);
+  HDC memory = CreateCompatibleDC(dc);
+  HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
+  HDC target = memory && bitmap ? memory : dc;
+  HGDIOBJ old = target == memory ? SelectObject(memory, bitmap) : nullptr;
+  auto brush = reinterpret_cast<HBRUSH>(
+      SendMessageA(GetParent(hwnd), WM_CTLCOLORLISTBOX, reinterpret_cast<WPARAM>(target),
+                   reinterpret_cast<LPARAM>(hwnd)));
+  FillRect(target, &client, brush ? brush : GetSysColorBrush(COLOR_WINDOW));
+  DefSubclassProc(hwnd, WM_PAINT, reinterpret_cast<WPARAM>(target), 0);
+  if (target == memory) {
+    BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
+    SelectObject(memory, old);
+  }
+  if (bitmap) DeleteObject(bitmap);
+  if (memory) DeleteDC(memory);
+}
+
 }  // namespace
+
+DWORD Win32Platform::PlaceInTabOrder(TopWindow& top, const ControlSpec& desc) {
+  if (!TakesFocus(desc.Kind)) return 0;
+  // Each control starts a group of its own, except an option that follows
+  // an option of its own exclusion group: arrow keys move within a group.
+  const bool sameGroup = desc.Kind == ControlKind::Option && top.LastFocusable &&
+                         top.LastOptionGroup == desc.Group;
+  return sameGroup ? 0 : WS_GROUP;
+}
+
+void Win32Platform::FixZOrder(TopWindow& top, HWND hwnd, ControlKind kind) {
+  // The z-order is the tab order, and siblings that overlap clip each other
+  // by it: the controls that take the focus come first, in the order they
+  // were made, then texts and pictures, then the frames around them all.
+  HWND after = HWND_BOTTOM;
+  if (kind != ControlKind::Frame) {
+    HWND tail = TakesFocus(kind) ? top.LastFocusable : (top.LastStatic ? top.LastStatic : top.LastFocusable);
+    after = tail ? tail : HWND_TOP;
+  }
+  SetWindowPos(hwnd, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  if (TakesFocus(kind))
+    top.LastFocusable = hwnd;
+  else if (kind != ControlKind::Frame)
+    top.LastStatic = hwnd;
+}
 
 Win32Platform::Control* Win32Platform::FindControl(int id) {
   auto found = controls_.find(id);
@@ -69,7 +151,7 @@ int Win32Platform::ControlIdOf(HWND hwnd) {
 
 HWND Win32Platform::CreateControlWindow(HWND parent, const ControlSpec& desc, Control& control) {
   KindTraits traits = TraitsOf(desc);
-  DWORD style = WS_CHILD | WS_CLIPSIBLINGS | traits.Style;
+  DWORD style = WS_CHILD | WS_CLIPSIBLINGS | traits.Style | control.GroupStyle;
   if (desc.Shown) style |= WS_VISIBLE;
   if (!desc.Enabled) style |= WS_DISABLED;
   int height = desc.Height;
@@ -110,6 +192,12 @@ HWND Win32Platform::CreateControlWindow(HWND parent, const ControlSpec& desc, Co
       SendMessageA(hwnd, STM_SETIMAGE, IMAGE_ICON,
                    reinterpret_cast<LPARAM>(IconFor(desc.IconId, 0)));
       break;
+    case ControlKind::Frame:
+      SetWindowSubclass(hwnd, &OwnPaintProc, 1, reinterpret_cast<DWORD_PTR>(&PaintFrame));
+      break;
+    case ControlKind::TextList:
+      SetWindowSubclass(hwnd, &OwnPaintProc, 1, reinterpret_cast<DWORD_PTR>(&PaintLineList));
+      break;
     default:
       break;
   }
@@ -125,8 +213,13 @@ bool Win32Platform::NewControl(int window, const ControlSpec& desc) {
   control.Group = desc.Group;
   control.DropHeight = desc.Kind == ControlKind::Selector ? desc.DropHeight : 0;
   control.TextColour = desc.TextColour;
+  control.GroupStyle = PlaceInTabOrder(*top, desc);
   HWND hwnd = CreateControlWindow(top->Hwnd, desc, control);
   if (!hwnd) return false;
+  FixZOrder(*top, hwnd, desc.Kind);
+  if (TakesFocus(desc.Kind))
+    top->LastOptionGroup = desc.Kind == ControlKind::Option ? desc.Group : -1;
+  if (desc.Default && desc.Kind == ControlKind::Button) top->DefaultButton = desc.Id;
   controls_[desc.Id] = std::move(control);
   controlIds_[hwnd] = desc.Id;
   if (!desc.ToolTip.empty()) AddToolTip(*top, hwnd, desc.ToolTip);
@@ -220,6 +313,9 @@ void Win32Platform::OptionClicked(int id) {
         other.Group != chosen->Group)
       continue;
     SendMessageA(other.Hwnd, BM_SETCHECK, otherId == id ? BST_CHECKED : BST_UNCHECKED, 0);
+    LONG style = GetWindowLongA(other.Hwnd, GWL_STYLE);
+    LONG wanted = otherId == id ? (style | WS_TABSTOP) : (style & ~WS_TABSTOP);
+    if (wanted != style) SetWindowLongA(other.Hwnd, GWL_STYLE, wanted);
   }
 }
 
@@ -234,8 +330,8 @@ void Win32Platform::SetRedraw(int id, bool redraw) {
   Control* control = FindControl(id);
   if (!control) return;
   control->RedrawOff = !redraw;
-  control->LinesHeld = false;
   if (redraw && control->Kind == ControlKind::ListView) SyncRowCount(*control);
+  if (redraw && control->Kind == ControlKind::TextList) FlushLines(*control);
   SendMessageA(control->Hwnd, WM_SETREDRAW, redraw ? TRUE : FALSE, 0);
   if (redraw)
     RedrawWindow(control->Hwnd, nullptr, nullptr,

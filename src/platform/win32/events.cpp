@@ -62,10 +62,16 @@ LRESULT Win32Platform::HandleMessage(int window, HWND hwnd, UINT message, WPARAM
         if (LOWORD(wParam) == WA_INACTIVE) {
           HWND focus = GetFocus();
           if (focus && IsChild(hwnd, focus)) top->LastFocus = focus;
-        } else if (top->LastFocus && IsWindow(top->LastFocus) &&
-                   IsWindowVisible(top->LastFocus) && !IsIconic(hwnd)) {
-          ::SetFocus(top->LastFocus);
-          return 0;
+        } else if (!IsIconic(hwnd)) {
+          // Back to the control that had it, or else to the first control
+          // that takes it, as in a dialog.
+          HWND focus = top->LastFocus;
+          if (!focus || !IsWindow(focus) || !IsWindowVisible(focus) || !IsWindowEnabled(focus))
+            focus = GetNextDlgTabItem(hwnd, nullptr, FALSE);
+          if (focus) {
+            ::SetFocus(focus);
+            return 0;
+          }
         }
       }
       break;
@@ -162,7 +168,6 @@ bool Win32Platform::HandleSetCursor(HWND under, LPARAM lParam) {
 }
 
 void Win32Platform::HandleSize(int window, HWND hwnd, WPARAM wParam) {
-  (void)hwnd;
   if (toolbar_ && toolbarWindow_ == window) SendMessageA(toolbar_, TB_AUTOSIZE, 0, 0);
   if (TopWindow* top = FindTop(window))
     if (top->StatusBar) SendMessageA(top->StatusBar, WM_SIZE, 0, 0);
@@ -171,23 +176,60 @@ void Win32Platform::HandleSize(int window, HWND hwnd, WPARAM wParam) {
     case SIZE_MINIMIZED: observer_->OnSize(window, SizeKind::Minimized); break;
     case SIZE_MAXIMIZED: observer_->OnSize(window, SizeKind::Maximized); break;
     case SIZE_RESTORED: observer_->OnSize(window, SizeKind::Restored); break;
-    default: break;
+    default: return;
   }
+  // A size change ends the wait, so the loop lays the window out at once
+  // instead of at the next click. The change may come as a sent message,
+  // which GetMessage handles without returning (a shrink or a minimise
+  // brings no paint either): the posted no-op wakes it.
+  PushEvent(EventKind::Size, window, 0);
+  PostMessageA(hwnd, WM_NULL, 0, 0);
+}
+
+bool Win32Platform::PressWithEnter(const MSG& msg) {
+  if (msg.message != WM_KEYDOWN || msg.wParam != VK_RETURN) return false;
+  int id = ControlIdOf(msg.hwnd);
+  Control* control = FindControl(id);
+  if (control && control->Kind == ControlKind::ListView) {
+    if (SelectedRow(id) >= 0) PushEvent(EventKind::Control, control->Window, id);
+    return true;
+  }
+  // Enter presses the focused push button, or else the window's main one.
+  if (control && (control->Kind == ControlKind::Button ||
+                  control->Kind == ControlKind::PictureButton)) {
+    PushEvent(EventKind::Control, control->Window, id);
+    return true;
+  }
+  TopWindow* top = FindTop(WindowIdOf(GetAncestor(msg.hwnd, GA_ROOT)));
+  Control* main = top ? FindControl(top->DefaultButton) : nullptr;
+  if (!main || !IsWindowEnabled(main->Hwnd) || !IsWindowVisible(main->Hwnd)) return false;
+  PushEvent(EventKind::Control, main->Window, top->DefaultButton);
+  return true;
 }
 
 bool Win32Platform::PreTranslate(MSG& msg) {
   HWND root = GetAncestor(msg.hwnd, GA_ROOT);
   if (!root || WindowIdOf(root) < 0) return false;
-  if (msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN) {
-    int id = ControlIdOf(msg.hwnd);
-    Control* control = FindControl(id);
-    if (control && control->Kind == ControlKind::ListView) {
-      if (SelectedRow(id) >= 0) PushEvent(EventKind::Control, control->Window, id);
-      return true;
-    }
-  }
+  if (PressWithEnter(msg)) return true;
   // Tab and the arrow keys move between controls as in a dialog.
-  return IsDialogMessageA(root, &msg) != FALSE;
+  if (IsDialogMessageA(root, &msg) == FALSE) return false;
+  ChooseFocusedOption(msg);
+  return true;
+}
+
+void Win32Platform::ChooseFocusedOption(const MSG& msg) {
+  // An arrow key that moved the focus within an option group chooses the
+  // option it reached, as a click would. The dialog manager does that only
+  // for options that tick themselves, which ours do not: the program keeps
+  // the group's choice.
+  if (msg.message != WM_KEYDOWN || msg.wParam < VK_LEFT || msg.wParam > VK_DOWN) return;
+  int id = ControlIdOf(GetFocus());
+  Control* option = FindControl(id);
+  if (!option || option->Kind != ControlKind::Option ||
+      SendMessageA(option->Hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED)
+    return;
+  OptionClicked(id);
+  PushEvent(EventKind::Control, option->Window, id);
 }
 
 Event Win32Platform::WaitEvent() {
@@ -215,7 +257,7 @@ Event Win32Platform::WaitEvent() {
 void Win32Platform::CatchUpControls() {
   SyncRowCounts();
   FlushStatusTexts();
-  ReleaseHeldLines();
+  FlushAllLines();
 }
 
 void Win32Platform::PumpEvents() {

@@ -49,6 +49,7 @@ Win32Platform::Win32Platform(HINSTANCE instance) : instance_(instance) {
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   windowClass.lpszClassName = kWindowClass;
   RegisterClassExA(&windowClass);
+  RegisterProgressClass(instance_);
 }
 
 Win32Platform::~Win32Platform() {

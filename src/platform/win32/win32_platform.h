@@ -25,6 +25,13 @@ inline COLORREF ToColorRef(std::uint32_t rgb) {
   return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
+/// Window class of the progress bars, drawn by the program itself so that
+/// their colours hold under every theme; it answers the progress bar
+/// messages PBM_SETRANGE32, PBM_SETPOS, PBM_GETPOS, PBM_SETBARCOLOR,
+/// PBM_GETBARCOLOR, PBM_SETBKCOLOR and PBM_GETBKCOLOR (progress_bar.cpp).
+extern const char kProgressClass[];
+void RegisterProgressClass(HINSTANCE instance);
+
 class Win32Platform final : public Platform {
  public:
   explicit Win32Platform(HINSTANCE instance);
@@ -182,6 +189,10 @@ class Win32Platform final : public Platform {
     HWND StatusBar = nullptr;
     std::vector<StatusField> StatusFields;
     HWND LastFocus = nullptr;  // control that had the keyboard focus when the window lost it
+    HWND LastFocusable = nullptr;  // z-order (tab order) tails: controls that take the
+    HWND LastStatic = nullptr;     // focus, then texts and pictures, then frames
+    int LastOptionGroup = -1;      // group of LastFocusable when it is an option
+    int DefaultButton = 0;         // control id pressed by Enter; 0: none
     DWORD Style = 0;
     DWORD ExStyle = 0;
     bool Owned = false;
@@ -193,12 +204,15 @@ class Win32Platform final : public Platform {
     int Window = 0;
     int Group = 0;
     int DropHeight = 0;
+    DWORD GroupStyle = 0;          // WS_GROUP when the control starts a keyboard group
     std::uint32_t TextColour = 0;
     std::vector<ListRow> Rows;     // ListView: the rows the virtual list shows
     int SyncedCount = 0;           // ListView: the row count the control was last told
     HBITMAP ShownImage = nullptr;  // Picture: our own copy of the image shown
     bool RedrawOff = false;        // the program turned the control's redrawing off
-    bool LinesHeld = false;        // TextList: redrawing off while lines come, until a repaint
+    std::vector<std::string> PendingLines;  // TextList: added, not yet given to the control
+    bool PendingReset = false;     // TextList: the control is to be emptied first
+    int PendingSelect = -1;        // TextList: line to select (or scroll to) when given
   };
 
   struct ToolButton {
@@ -220,6 +234,7 @@ class Win32Platform final : public Platform {
   bool HandleSetCursor(HWND hwnd, LPARAM lParam);
   void HandleSize(int window, HWND hwnd, WPARAM wParam);
   bool PreTranslate(MSG& msg);
+  void ChooseFocusedOption(const MSG& msg);
   void PushEvent(EventKind kind, int window, int id);
   void OptionClicked(int id);
 
@@ -234,8 +249,13 @@ class Win32Platform final : public Platform {
   HIMAGELIST RowImages();
 
   // text lists (control_lists.cpp)
-  void HoldLines(Control& control);
-  void ReleaseHeldLines();
+  void FlushLines(Control& control);
+  void FlushAllLines();
+
+  // z-order and keyboard (controls.cpp, events.cpp)
+  DWORD PlaceInTabOrder(TopWindow& top, const ControlSpec& desc);
+  void FixZOrder(TopWindow& top, HWND hwnd, ControlKind kind);
+  bool PressWithEnter(const MSG& msg);
 
   /// Brings the controls up to date before windows repaint: row counts,
   /// status bar texts, text lists (events.cpp).
@@ -281,7 +301,7 @@ class Win32Platform final : public Platform {
   /// Shortest time between two repaints while the program works.
   static constexpr DWORD kRepaintMs = 50;
   DWORD repaintedAt_ = 0;           // tick count of the last repaint while working
-  bool linesHeld_ = false;          // some text list's redrawing is held
+  bool linesPending_ = false;       // some text list has lines not yet given
   bool statusPending_ = false;      // some status bar text waits for the next repaint
   DWORD statusFlushedAt_ = 0;       // tick count of the last time the texts were given
   std::map<int, TopWindow> windows_;
