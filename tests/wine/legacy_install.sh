@@ -6,7 +6,7 @@
 # window and closes it; the settings file must then name the folder found.
 #
 # Sourced by run.sh after the platform checks, before the game key exists;
-# uses its CROSS, NATIVE, OUT, PREFIX, DRIVE_C, run_as and wine_run.
+# uses its CROSS, NATIVE, OUT, WORK, PREFIX, DRIVE_C, run_as and wine_run.
 
 legacy_run() {  # legacy_run NAME EXPECTED_FOLDER
   local dir=$DRIVE_C/Legacy-$1
@@ -38,7 +38,7 @@ legacy_run() {  # legacy_run NAME EXPECTED_FOLDER
 echo "== Legacy Collection installs (no game key)"
 "$NATIVE/tools/samplegame/pelagrim-samplegame" "$OUT/legacy-steam" --preset healthy \
   --install steam >/dev/null
-legacy_e=$OUT/legacy-drive-e
+legacy_e=$WORK/legacy-drive-e
 mkdir -p "$legacy_e"
 cp -r "$OUT/legacy-steam/SteamLibrary" "$legacy_e/"
 ln -sfn "$legacy_e" "$PREFIX/dosdevices/e:"

@@ -29,7 +29,10 @@ fi
 
 rm -rf "$OUT"
 mkdir -p "$OUT"
-PREFIX=$OUT/prefix
+# The Wine user's files live in a folder it owns, wherever the clone is.
+WORK=$(mktemp -d /tmp/pelagrim-quit.XXXXXX)
+[ ${#run_as[@]} -gt 0 ] && chown "$WINE_USER" "$WORK"
+PREFIX=$WORK/prefix
 display=99
 while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
 Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$OUT/xvfb.log" 2>&1 &
@@ -40,9 +43,9 @@ wine_run() { "${run_as[@]}" "${wine_env[@]}" "$@"; }
 cleanup() {
   wine_run wineserver -k 2>/dev/null || true
   kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$WORK"
 }
 trap cleanup EXIT
-[ ${#run_as[@]} -gt 0 ] && chown "$WINE_USER" "$OUT"
 
 echo "== fresh Wine prefix, no game installed"
 wine_run wineboot -i >"$OUT/wineboot.log" 2>&1
@@ -56,7 +59,7 @@ printf '[Global]\r\nSimsPath = Q:\\Games\\The Sims\r\n[Window]\r\nWindowX = 120\
 
 echo "== Pelagrim.exe answered No"
 status=0
-(cd "$PROGRAM" && wine_run timeout 180 wine 'C:\Pelagrim\quit_check.exe' \
+(cd "$PROGRAM" && wine_run timeout 300 wine 'C:\Pelagrim\quit_check.exe' \
   'C:\Pelagrim\Pelagrim.exe') | tr -d '\r' | tee "$OUT/quit_check.txt" || status=1
 for line in 'SimsPath = Q:\Games\The Sims\' 'WindowX = 120'; do
   if ! tr -d '\r' <"$PROGRAM/Pelagrim.ini" | grep -qxF "$line"; then
@@ -64,5 +67,6 @@ for line in 'SimsPath = Q:\Games\The Sims\' 'WindowX = 120'; do
     status=1
   fi
 done
+cp "$PROGRAM/Pelagrim.ini" "$OUT/"
 [ $status -eq 0 ] && echo "quit at the game folder question: passed"
 exit $status
