@@ -24,12 +24,15 @@
 # screenshots) lives in a folder it owns outside the clone, so the clone
 # may sit where that user cannot enter.
 #
-# With --timing it instead puts a game of about 100,000 skin files into the
-# prefix, lets winedriver.exe start the program once and prints the time
-# from launch to the filled main window and the time to switch to the
-# largest list (CROSSBUILD/wine-timing/timing.txt). Nothing is held against
-# a time: the figures are for reading, and only a program that never gets
-# there fails the run.
+# With --timing it instead puts a game of about 100,000 skin files (or
+# $TIMING_FILES, when set in the environment) into the prefix, lets
+# winedriver.exe start the program once and prints the time from launch to
+# the filled main window and the time to switch to the largest list
+# (CROSSBUILD/wine-timing/timing.txt). Then, in the same
+# prefix, the floor (tools/winefloor) lists the same folders once and reads
+# the bytes the scan needs; its time and the ratio of the start-up to it
+# follow. Nothing is held against a time: the figures are for reading, and
+# only a program that never gets there fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 ROOT=$PWD
@@ -42,7 +45,7 @@ CROSS=$(realpath -m "${1:-build/win32-i686}")
 NATIVE=$ROOT/build/e2e-native
 OUT=$CROSS/e2e
 [ $timing -eq 1 ] && OUT=$CROSS/wine-timing
-TIMING_FILES=100000
+TIMING_FILES=${TIMING_FILES:-100000}
 WINE_USER=pelagrim-wine
 
 for exe in src/platform/win32/Pelagrim.exe tools/winedriver/winedriver.exe tests/wine/platform_check.exe; do
@@ -129,7 +132,10 @@ if [ $timing -eq 1 ]; then
   echo "== sample game of about $TIMING_FILES skin files"
   "$NATIVE/tools/samplegame/pelagrim-samplegame" "$OUT/game" --preset healthy \
     --size "$TIMING_FILES" | tee "$OUT/samplegame.txt"
+  [ -f "$CROSS/tools/winefloor/winefloor.exe" ] ||
+    { echo "missing $CROSS/tools/winefloor/winefloor.exe (run scripts/build-win32.sh first)"; exit 1; }
   install_game
+  cp "$CROSS/tools/winefloor/winefloor.exe" "$DRIVE_C/Pelagrim/"
   echo "== Pelagrim.exe started and timed by winedriver.exe"
   echo "load before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores" | tee "$OUT/timing.txt"
   status=0
@@ -137,6 +143,14 @@ if [ $timing -eq 1 ]; then
     2>"$OUT/driver.log" | tee -a "$OUT/timing.txt" || status=$?
   echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)" | tee -a "$OUT/timing.txt"
   grep -q '^exit ' "$OUT/timing.txt" || status=1
+  echo "== the floor: the same folders listed once, the bytes the scan needs read"
+  wine_run timeout 600 wine 'C:\Pelagrim\winefloor.exe' 'C:\Games\The Sims\' \
+    2>>"$OUT/driver.log" | tr -d '\r' | tee -a "$OUT/timing.txt" || status=1
+  echo "load after floor: $(cut -d' ' -f1-3 /proc/loadavg)" | tee -a "$OUT/timing.txt"
+  awk '/^launch to main window: / { startup = $5 } /^floor: / { floor = $2 }
+       END { if (startup > 0 && floor > 0)
+               printf "start-up / floor: %.1f (%.0f ms / %.0f ms)\n", startup / floor,
+                      startup * 1000, floor * 1000 }' "$OUT/timing.txt" | tee -a "$OUT/timing.txt"
   exit $status
 fi
 

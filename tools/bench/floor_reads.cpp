@@ -10,40 +10,14 @@
 #include <string_view>
 #include <vector>
 
+#include "floor_rules.h"
+
 namespace {
 
-/// The folders the scan visits, in its order; those missing are left out
-/// when they are listed.
-std::vector<std::string> ScannedFolders(const std::string& root) {
-  std::vector<std::string> folders;
-  auto tree = [&](const std::string& folder) {
-    folders.push_back(folder);
-    folders.push_back(folder + "/Skins");
-    folders.push_back(folder + "/SkinsBuy");
-  };
-  tree(root + "/Deluxe");
-  folders.push_back(root + "/GameData/Skins");
-  tree(root + "/ExpansionShared");
-  for (int n = 7; n >= 2; --n) tree(root + "/ExpansionPack" + std::to_string(n));
-  tree(root + "/ExpansionPack");
-  folders.push_back(root + "/GameData/Animation");
-  folders.push_back(root + "/GameData/Textures");
-  return folders;
-}
-
-bool HasExtension(std::string_view name, std::string_view extension) {
-  if (name.size() <= extension.size()) return false;
-  const std::string_view tail = name.substr(name.size() - extension.size());
-  return std::equal(tail.begin(), tail.end(), extension.begin(), [](char a, char b) {
-    return (a >= 'A' && a <= 'Z' ? a + 32 : a) == b;
-  });
-}
-
-std::int32_t Int32At(const char* bytes) {
-  std::uint32_t v = 0;
-  for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(bytes[i]);
-  return static_cast<std::int32_t>(v);
-}
+using floor_rules::HasExtension;
+using floor_rules::HeadIn;
+using floor_rules::Int32At;
+using floor_rules::ScannedFolders;
 
 class Reader {
  public:
@@ -119,20 +93,6 @@ class Reader {
     }
   }
 
-  static bool HeadIn(std::string_view head, bool text) {
-    if (text) {
-      const std::size_t first = head.find('\n');
-      return first != std::string_view::npos && head.find('\n', first + 1) != std::string_view::npos;
-    }
-    std::size_t at = 0;
-    for (int i = 0; i < 2; ++i) {
-      if (at >= head.size()) return false;
-      const int length = static_cast<signed char>(head[at++]);
-      if (length > 0) at += static_cast<std::size_t>(length);
-    }
-    return at <= head.size();
-  }
-
   void File(const std::string& path, void (Reader::*how)(int)) {
     const int fd = ::open(path.c_str(), O_RDONLY);
     if (fd < 0) return;
@@ -152,7 +112,7 @@ FloorCount FloorReads(const std::string& gameRoot) {
   FloorCount count;
   Reader reader(count);
   std::vector<std::string> names;
-  for (const std::string& folder : ScannedFolders(gameRoot)) {
+  for (const std::string& folder : ScannedFolders(gameRoot, '/')) {
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr) continue;
     ++count.Folders;
@@ -162,9 +122,9 @@ FloorCount FloorReads(const std::string& gameRoot) {
     }
     ::closedir(dir);
     for (const std::string& name : names) {
-      if (HasExtension(name, ".cmx")) reader.File(folder + "/" + name, &Reader::WholeFile);
-      if (HasExtension(name, ".skn")) reader.File(folder + "/" + name, &Reader::TwoLines);
-      if (HasExtension(name, ".far")) reader.File(folder + "/" + name, &Reader::Archive);
+      if (HasExtension(name, ".cmx")) reader.File(folder + name, &Reader::WholeFile);
+      if (HasExtension(name, ".skn")) reader.File(folder + name, &Reader::TwoLines);
+      if (HasExtension(name, ".far")) reader.File(folder + name, &Reader::Archive);
     }
   }
   return count;
