@@ -92,7 +92,10 @@ void AppendSortKey(std::string& out, std::string_view fileName, std::size_t stri
   const std::string_view name = FileNamePart(fileName);
   const std::size_t start = out.size();
   out.append(name.substr(0, name.size() - std::min(strip, name.size())));
-  for (std::size_t i = start; i < out.size(); ++i) out[i] = UpperAnsi(out[i]);
+  // Through iterators taken once: indexing would reload the string's data
+  // and size after every byte written, as a char may alias them.
+  const auto from = out.begin() + static_cast<std::ptrdiff_t>(start);
+  std::transform(from, out.end(), from, [](char c) { return UpperAnsi(c); });
 }
 
 void SortCatalogue(Program& p) {

@@ -63,7 +63,7 @@ void DumpView(HeadlessPlatform& os, int id) {
   os.Out().Line("view " + Num(id) + " " + Shown(c->Desc.Shown) + " rows=" +
                 Num(static_cast<std::int64_t>(c->Rows.size())));
   for (std::size_t i = 0; i < c->Rows.size(); ++i) {
-    const ListRow& r = c->Rows[i];
+    const ListRow r = c->Rows[i];
     os.Out().Line("  " + Num(static_cast<std::int64_t>(i)) + " icon=" + Num(r.IconId) + " " +
                   QuoteText(r.Column1) + " " + QuoteText(r.Column2) + (r.Red ? " red" : ""));
   }

@@ -45,7 +45,9 @@ void HeadlessPlatform::AddRow(int id, const ListRow& row) {
 
 void HeadlessPlatform::SetRow(int id, int index, const ListRow& row) {
   HeadlessControl* c = CtlOfKind(id, ControlKind::ListView);
-  if (c != nullptr && InRange(index, c->Rows.size())) c->Rows[static_cast<std::size_t>(index)] = row;
+  if (c != nullptr && InRange(index, c->Rows.size())) {
+    c->Rows.Set(static_cast<std::size_t>(index), row);
+  }
 }
 
 ListRow HeadlessPlatform::Row(int id, int index) {
@@ -57,7 +59,7 @@ ListRow HeadlessPlatform::Row(int id, int index) {
 bool HeadlessPlatform::ReadRow(int id, int index, ListRow& row) {
   const HeadlessControl* c = CtlOfKind(id, ControlKind::ListView);
   if (c == nullptr || !InRange(index, c->Rows.size())) return false;
-  row = c->Rows[static_cast<std::size_t>(index)];
+  c->Rows.ReadInto(static_cast<std::size_t>(index), row);
   return true;
 }
 

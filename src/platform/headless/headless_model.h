@@ -3,11 +3,11 @@
 // controls a user would see, and the records tests read back.
 
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/headless/headless_rows.h"
 #include "platform/platform.h"
 
 namespace pelagrim {
@@ -61,7 +61,7 @@ struct HeadlessControl {
   int SelectedEntry = -1;
   // ListView
   std::vector<HeadlessColumn> Columns;
-  std::deque<ListRow> Rows;  // grows without moving: a catalogue view holds 100,000s
+  HeadlessRows Rows;
   int SelectedRow = -1;
   // TextList
   std::vector<std::string> Lines;
