@@ -219,7 +219,7 @@ class FaultSweep {
     switch (point.Kind) {
       case FaultKind::None: break;
       case FaultKind::Once: os.FailOperation(point.Index); break;
-      case FaultKind::Always: os.AddFault(OpOf(point.Op), "*", false); break;
+      case FaultKind::Always: os.AddFault(FileOpNamed(point.Op), "*", false); break;
       case FaultKind::Vanish: os.Vanish(point.Path, point.Index); break;
       case FaultKind::FolderFiles:
         for (const char* folder : kWorkFolders) {
@@ -228,27 +228,6 @@ class FaultSweep {
         break;
       case FaultKind::Leftovers: break;  // laid down by the caller
     }
-  }
-
-  static FileOp OpOf(const std::string& name) {
-    for (FileOp op : {FileOp::Copy, FileOp::Delete, FileOp::Create, FileOp::Write, FileOp::Mkdir,
-                      FileOp::Open, FileOp::Attrib}) {
-      if (OpName(op) == name) return op;
-    }
-    return FileOp::Open;
-  }
-
-  static std::string OpName(FileOp op) {
-    switch (op) {
-      case FileOp::Copy: return "copy";
-      case FileOp::Delete: return "delete";
-      case FileOp::Create: return "create";
-      case FileOp::Write: return "write";
-      case FileOp::Mkdir: return "mkdir";
-      case FileOp::Open: return "open";
-      case FileOp::Attrib: return "attrib";
-    }
-    return "";
   }
 
   void Collect(HeadlessPlatform& os, Program& p, RunResult& result) {

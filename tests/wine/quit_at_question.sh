@@ -17,35 +17,9 @@ for exe in src/platform/win32/Pelagrim.exe tests/wine/quit_check.exe; do
 done
 scripts/deps.sh wine wine32 xvfb
 
-# Wine ignores read-only files for root, so the programs run as a plain user.
-run_as=()
-if [ "$(id -u)" -eq 0 ]; then
-  id "$WINE_USER" >/dev/null 2>&1 || useradd -m -s /bin/bash "$WINE_USER"
-  run_as=(runuser -u "$WINE_USER" --)
-  WINE_HOME=$(getent passwd "$WINE_USER" | cut -d: -f6)
-else
-  WINE_HOME=$HOME
-fi
-
-rm -rf "$OUT"
-mkdir -p "$OUT"
-# The Wine user's files live in a folder it owns, wherever the clone is.
-WORK=$(mktemp -d /tmp/pelagrim-quit.XXXXXX)
-[ ${#run_as[@]} -gt 0 ] && chown "$WINE_USER" "$WORK"
-PREFIX=$WORK/prefix
-display=99
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$OUT/xvfb.log" 2>&1 &
-xvfb_pid=$!
-wine_env=(env HOME="$WINE_HOME" WINEPREFIX="$PREFIX" WINEDEBUG=-all
-          WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY=":$display")
-wine_run() { "${run_as[@]}" "${wine_env[@]}" "$@"; }
-cleanup() {
-  wine_run wineserver -k 2>/dev/null || true
-  kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
+WORK_NAME=pelagrim-quit
+source tests/wine/wine_session.sh
+trap wine_session_end EXIT
 
 echo "== fresh Wine prefix, no game installed"
 wine_run wineboot -i >"$OUT/wineboot.log" 2>&1

@@ -64,40 +64,16 @@ echo "== native helpers (sample game builder, headless program)"
 cmake -S . -B "$NATIVE" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELAGRIM_TESTS=OFF >/dev/null
 cmake --build "$NATIVE" -j"$(nproc)" --target pelagrim-samplegame pelagrim-headless >/dev/null
 
-# Wine ignores read-only files for root, so the programs run as a plain user.
-run_as=()
-if [ "$(id -u)" -eq 0 ]; then
-  id "$WINE_USER" >/dev/null 2>&1 || useradd -m -s /bin/bash "$WINE_USER"
-  run_as=(runuser -u "$WINE_USER" --)
-  WINE_HOME=$(getent passwd "$WINE_USER" | cut -d: -f6)
-else
-  WINE_HOME=$HOME
-fi
-
-rm -rf "$OUT"
-mkdir -p "$OUT"
-WORK=$(mktemp -d /tmp/pelagrim-wine.XXXXXX)
-[ ${#run_as[@]} -gt 0 ] && chown "$WINE_USER" "$WORK"
-PREFIX=$WORK/prefix
+WORK_NAME=pelagrim-wine
+source tests/wine/wine_session.sh
 DRIVE_C=$PREFIX/drive_c
 SHOTS=$WORK/shots
-
-display=99
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$OUT/xvfb.log" 2>&1 &
-xvfb_pid=$!
 pelagrim_pid=""
 cleanup() {
   [ -n "$pelagrim_pid" ] && kill "$pelagrim_pid" 2>/dev/null || true
-  "${run_as[@]}" env WINEPREFIX="$PREFIX" wineserver -k 2>/dev/null || true
-  kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$WORK"
+  wine_session_end
 }
 trap cleanup EXIT
-
-wine_env=(env HOME="$WINE_HOME" WINEPREFIX="$PREFIX" WINEDEBUG=-all
-          WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY=":$display")
-wine_run() { "${run_as[@]}" "${wine_env[@]}" "$@"; }
 
 echo "== fresh Wine prefix"
 wine_run wineboot -i >"$OUT/wineboot.log" 2>&1
@@ -195,40 +171,6 @@ cp -r "$OUT/game/." "$HEADLESS_C/Games/The Sims/"
 sed "s|@DRIVE_C@|$HEADLESS_C|" tests/wine/steps.script >"$OUT/steps.script"
 "$NATIVE/src/platform/headless/pelagrim-headless" "$OUT/steps.script" >"$OUT/headless.txt" || true
 
-echo "== Pelagrim.exe under Wine, operated by winedriver.exe"
-flag=$WORK/screenshot.flag
-(cd "$DRIVE_C/Pelagrim" && exec "${run_as[@]}" "${wine_env[@]}" wine 'C:\Pelagrim\Pelagrim.exe' \
-  >"$OUT/pelagrim.log" 2>&1) &
-pelagrim_pid=$!
-wine_run timeout 300 wine 'C:\Pelagrim\winedriver.exe' "Z:${flag//\//\\}" >"$OUT/driver.txt" 2>"$OUT/driver.log" &
-driver_pid=$!
-for _ in $(seq 1 1200); do
-  if grep -q '^screenshot' "$OUT/driver.txt" 2>/dev/null; then
-    import -display ":$display" -window root "$OUT/main-window.png"
-    touch "$flag"
-    break
-  fi
-  kill -0 "$driver_pid" 2>/dev/null || break
-  sleep 0.25
-done
-wait "$driver_pid" || true
-# The driver closes the program; if it stopped early, the program is ended.
-for _ in $(seq 1 60); do
-  kill -0 "$pelagrim_pid" 2>/dev/null || break
-  sleep 0.5
-done
-if kill -0 "$pelagrim_pid" 2>/dev/null; then
-  echo "Pelagrim.exe was still running after the driver ended; ending it"
-  wine_run wineserver -k || true
-fi
-wait "$pelagrim_pid" 2>/dev/null || true
-pelagrim_pid=""
-
-echo "== comparing"
-python3 tests/wine/compare_runs.py "$OUT/headless.txt" "$OUT/driver.txt" \
-  "$DRIVE_C/Pelagrim/Pelagrim.ini" "$HEADLESS_C/Pelagrim/Pelagrim.ini"
-echo "screenshot: $OUT/main-window.png"
-
 # Starts Pelagrim.exe in the prefix in the background.
 start_pelagrim() {
   (cd "$DRIVE_C/Pelagrim" && exec "${run_as[@]}" "${wine_env[@]}" wine 'C:\Pelagrim\Pelagrim.exe' \
@@ -249,6 +191,29 @@ stop_pelagrim() {
   wait "$pelagrim_pid" 2>/dev/null || true
   pelagrim_pid=""
 }
+
+echo "== Pelagrim.exe under Wine, operated by winedriver.exe"
+flag=$WORK/screenshot.flag
+start_pelagrim
+wine_run timeout 300 wine 'C:\Pelagrim\winedriver.exe' "Z:${flag//\//\\}" >"$OUT/driver.txt" 2>"$OUT/driver.log" &
+driver_pid=$!
+for _ in $(seq 1 1200); do
+  if grep -q '^screenshot' "$OUT/driver.txt" 2>/dev/null; then
+    import -display ":$display" -window root "$OUT/main-window.png"
+    touch "$flag"
+    break
+  fi
+  kill -0 "$driver_pid" 2>/dev/null || break
+  sleep 0.25
+done
+wait "$driver_pid" || true
+# The driver closes the program; if it stopped early, the program is ended.
+stop_pelagrim
+
+echo "== comparing"
+python3 tests/wine/compare_runs.py "$OUT/headless.txt" "$OUT/driver.txt" \
+  "$DRIVE_C/Pelagrim/Pelagrim.ini" "$HEADLESS_C/Pelagrim/Pelagrim.ini"
+echo "screenshot: $OUT/main-window.png"
 
 echo "== visual checks: every window and state, layout, colours, keyboard"
 mkdir -p "$SHOTS"

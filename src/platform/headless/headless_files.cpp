@@ -57,26 +57,9 @@ void HeadlessPlatform::Look(const WinPath& path) {
   }
 }
 
-namespace {
-
-const char* OpName(FileOp op) {
-  switch (op) {
-    case FileOp::Copy: return "copy";
-    case FileOp::Delete: return "delete";
-    case FileOp::Create: return "create";
-    case FileOp::Write: return "write";
-    case FileOp::Mkdir: return "mkdir";
-    case FileOp::Open: return "open";
-    case FileOp::Attrib: return "attrib";
-  }
-  return "";
-}
-
-}  // namespace
-
 bool HeadlessPlatform::Faulted(FileOp op, const WinPath& path, const WinPath* other) {
   if (operations_++ == failAt_) {
-    failed_ = FileChange{OpName(op), path.Text()};
+    failed_ = FileChange{FileOpName(op), path.Text()};
     return true;
   }
   std::string texts[2];  // made only when a rule for op is there
@@ -228,27 +211,42 @@ FileResult HeadlessPlatform::AppendToFile(const std::string& path, const std::st
   return WriteFile(path, bytes, true);
 }
 
-FileResult HeadlessPlatform::FileCopy(const std::string& from, const std::string& to,
-                                      bool overwrite) {
-  WinPath source, dest;
+FileResult HeadlessPlatform::ResolveTransfer(const std::string& from, const std::string& to,
+                                             WinPath& source, WinPath& dest,
+                                             std::string& sourceHost, Target& target) {
   if (!Absolute(from, source) || !Absolute(to, dest)) return FileResult::NotFound;
   Look(source);
   Look(dest);
-  std::string sourceHost;
   switch (Locate(source, sourceHost)) {
     case HostKind::Missing: return FileResult::NotFound;
     case HostKind::Folder: return FileResult::AccessDenied;
     case HostKind::File: break;
   }
-  Target target;
   if (const FileResult r = ResolveTarget(dest, target); r != FileResult::Ok) return r;
-  if (target.Folder) return FileResult::AccessDenied;
+  return target.Folder ? FileResult::AccessDenied : FileResult::Ok;
+}
+
+FileResult HeadlessPlatform::TargetTakesOver(const std::string& sourceHost,
+                                             const Target& target) const {
+  // Windows refuses to copy a file onto itself; doing it here would empty it.
+  if (HostSameFile(sourceHost, target.Host)) return FileResult::InUse;
+  if (target.ReadOnly) return FileResult::AccessDenied;
+  if (OpenByProgram(target.Host)) return FileResult::InUse;
+  return FileResult::Ok;
+}
+
+FileResult HeadlessPlatform::FileCopy(const std::string& from, const std::string& to,
+                                      bool overwrite) {
+  WinPath source, dest;
+  std::string sourceHost;
+  Target target;
+  if (const FileResult r = ResolveTransfer(from, to, source, dest, sourceHost, target);
+      r != FileResult::Ok) {
+    return r;
+  }
   if (target.Exists) {
     if (!overwrite) return FileResult::Failed;
-    // Windows refuses to copy a file onto itself; doing it here would empty it.
-    if (HostSameFile(sourceHost, target.Host)) return FileResult::InUse;
-    if (target.ReadOnly) return FileResult::AccessDenied;
-    if (OpenByProgram(target.Host)) return FileResult::InUse;
+    if (const FileResult r = TargetTakesOver(sourceHost, target); r != FileResult::Ok) return r;
   }
   if (Faulted(FileOp::Copy, dest, &source)) return FileResult::AccessDenied;
   const bool copied = HostCopy(sourceHost, target.Host);
@@ -285,23 +283,15 @@ FileResult HeadlessPlatform::FileDelete(const std::string& path) {
 FileResult HeadlessPlatform::FileReplace(const std::string& from, const std::string& to,
                                          bool replaceOnly) {
   WinPath source, dest;
-  if (!Absolute(from, source) || !Absolute(to, dest)) return FileResult::NotFound;
-  Look(source);
-  Look(dest);
   std::string sourceHost;
-  switch (Locate(source, sourceHost)) {
-    case HostKind::Missing: return FileResult::NotFound;
-    case HostKind::Folder: return FileResult::AccessDenied;
-    case HostKind::File: break;
-  }
   Target target;
-  if (const FileResult r = ResolveTarget(dest, target); r != FileResult::Ok) return r;
-  if (target.Folder) return FileResult::AccessDenied;
+  if (const FileResult r = ResolveTransfer(from, to, source, dest, sourceHost, target);
+      r != FileResult::Ok) {
+    return r;
+  }
   if (!target.Exists && replaceOnly) return FileResult::NotFound;
   if (target.Exists) {
-    if (HostSameFile(sourceHost, target.Host)) return FileResult::InUse;
-    if (target.ReadOnly) return FileResult::AccessDenied;
-    if (OpenByProgram(target.Host)) return FileResult::InUse;
+    if (const FileResult r = TargetTakesOver(sourceHost, target); r != FileResult::Ok) return r;
   }
   // A file held open without delete sharing cannot be renamed either.
   if (OpenByProgram(sourceHost)) return FileResult::InUse;

@@ -110,6 +110,33 @@ struct FileChange {
 /// File operations that fault injection can make fail.
 enum class FileOp { Copy, Delete, Create, Write, Mkdir, Open, Attrib };
 
+/// Each FileOp with its name in scripts, fault reports and change logs.
+struct FileOpEntry {
+  FileOp Op;
+  const char* Name;
+};
+inline constexpr FileOpEntry FileOpNames[] = {
+    {FileOp::Copy, "copy"},   {FileOp::Delete, "delete"}, {FileOp::Create, "create"},
+    {FileOp::Write, "write"}, {FileOp::Mkdir, "mkdir"},   {FileOp::Open, "open"},
+    {FileOp::Attrib, "attrib"},
+};
+
+/// The name of op.
+inline const char* FileOpName(FileOp op) {
+  for (const FileOpEntry& e : FileOpNames) {
+    if (e.Op == op) return e.Name;
+  }
+  return "";
+}
+
+/// The FileOp of a name; Open for a name that is none.
+inline FileOp FileOpNamed(const std::string& name) {
+  for (const FileOpEntry& e : FileOpNames) {
+    if (name == e.Name) return e.Op;
+  }
+  return FileOp::Open;
+}
+
 /// A file another program deletes: just before the Remaining-th look of
 /// the program at a path matching Pattern (counted in Seen).
 struct VanishRule {

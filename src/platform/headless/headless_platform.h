@@ -253,6 +253,13 @@ class HeadlessPlatform : public Platform {
   /// component is not found.
   HostKind Locate(const WinPath& path, std::string& host) const;
   FileResult ResolveTarget(const WinPath& path, Target& target) const;
+  /// The source of a copy or rename (an existing file) and its target (no
+  /// folder); NotFound, AccessDenied or what ResolveTarget says otherwise.
+  FileResult ResolveTransfer(const std::string& from, const std::string& to, WinPath& source,
+                             WinPath& dest, std::string& sourceHost, Target& target);
+  /// Whether an existing target may be written over by sourceHost: not the
+  /// same file, not read-only, not held open by the program.
+  FileResult TargetTakesOver(const std::string& sourceHost, const Target& target) const;
   /// True when a fault rule for op matches path (or other, when given).
   bool Faulted(FileOp op, const WinPath& path, const WinPath* other = nullptr);
   bool OpenByProgram(const std::string& host) const;

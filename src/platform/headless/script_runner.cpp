@@ -89,16 +89,6 @@ bool BuildConfig(const std::vector<Statement>& script, const std::string& script
   return true;
 }
 
-FileOp OpNamed(const std::string& name) {
-  if (name == "copy") return FileOp::Copy;
-  if (name == "delete") return FileOp::Delete;
-  if (name == "create") return FileOp::Create;
-  if (name == "write") return FileOp::Write;
-  if (name == "mkdir") return FileOp::Mkdir;
-  if (name == "attrib") return FileOp::Attrib;
-  return FileOp::Open;
-}
-
 /// The program's folder and the launch folder exist, as they do for a
 /// program that was started; then read-only files and faults are set.
 bool ApplySetup(const std::vector<Statement>& script, HeadlessPlatform& os, std::string& error) {
@@ -110,7 +100,7 @@ bool ApplySetup(const std::vector<Statement>& script, HeadlessPlatform& os, std:
       return false;
     }
     if (st.Kind == Verb::Fail || st.Kind == Verb::FailOnce) {
-      os.AddFault(OpNamed(st.Word), st.Text, st.Kind == Verb::FailOnce);
+      os.AddFault(FileOpNamed(st.Word), st.Text, st.Kind == Verb::FailOnce);
     }
     if (st.Kind == Verb::FailNth && !st.Numbers.empty()) os.FailOperation(st.Numbers[0] - 1);
   }
