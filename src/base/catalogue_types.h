@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/entry_text.h"
+
 namespace pelagrim {
 
 /// Where a catalogued file lives.
@@ -21,12 +23,12 @@ struct CmxEntry {
   std::int8_t Source = SourceFolder;
   std::int32_t FarOffset = 0;
   std::int32_t FarSize = 0;
-  std::string FileName;   // members: as stored in the archive, sub-path included
+  EntryText FileName;     // members: as stored in the archive, sub-path included
   std::string SuitName;   // line 5 of a loose description
   std::string SkinKey;
   std::int8_t SkinCount = 0;
   std::string BoneSkins;  // bone|mesh|bone|mesh|...
-  std::string Location;   // folder or archive path relative to GameFolder
+  EntryText Location;     // folder or archive path relative to GameFolder
 };
 
 /// A mesh (loose ".skn"; ".skn" and ".bmf" archive members).
@@ -35,10 +37,10 @@ struct SknEntry {
   std::int32_t FarOffset = 0;
   std::int32_t FarSize = 0;
   std::int8_t Source = SourceFolder;
-  std::string FileName;
-  std::string MeshName;     // file-name part without extension, upper-cased
-  std::string TextureName;  // line 2 of a text mesh, second string of a binary one
-  std::string Location;
+  EntryText FileName;
+  EntryText MeshName;     // file-name part without extension, upper-cased
+  EntryText TextureName;  // line 2 of a text mesh, second string of a binary one
+  EntryText Location;
 };
 
 /// A texture (loose ".bmp"; ".bmp" archive members).
@@ -47,8 +49,8 @@ struct BmpEntry {
   std::int32_t FarOffset = 0;
   std::int32_t FarSize = 0;
   std::int8_t Source = SourceFolder;
-  std::string FileName;
-  std::string Location;
+  EntryText FileName;
+  EntryText Location;
 };
 
 /// The file being catalogued, handed to a classifier.

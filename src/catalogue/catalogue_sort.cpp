@@ -5,7 +5,8 @@
 // Keys are made once per entry into one buffer, the order is found by
 // sorting small records that lead with the key's first eight bytes as a
 // number, and the entries are then moved into place along the cycles of
-// that order, each once, through one spare entry.
+// that order, each once, through one spare entry. The keys, in the new
+// order, go on to the list views, which find repeated members by them.
 
 #include <algorithm>
 #include <cstdint>
@@ -17,9 +18,6 @@
 namespace pelagrim {
 
 namespace {
-
-/// How many entries ahead the texts of the entries are fetched.
-constexpr std::size_t kLookAhead = 12;
 
 /// One entry's place in the sort: its key's first bytes as a big-endian
 /// number (so that numbers order as the bytes do), where the whole key lies
@@ -61,60 +59,81 @@ void Permute(std::vector<Entry>& list, std::vector<std::uint32_t>& order) {
   }
 }
 
+/// The sort keys of list, in list order, with the first bytes of each as
+/// a number for quick comparing.
 template <typename Entry>
-void SortByFileName(std::vector<Entry>& list) {
-  if (list.size() < 2) return;
-  std::string keys;
+std::vector<KeyRecord> MakeKeys(const std::vector<Entry>& list, std::string& keys) {
+  keys.clear();
   std::vector<KeyRecord> records(list.size());
   for (std::size_t i = 0; i < list.size(); ++i) {
-    if (i + kLookAhead < list.size()) PrefetchRead(list[i + kLookAhead].FileName.data());
     const std::size_t offset = keys.size();
     AppendSortKey(keys, list[i].FileName);
     const std::string_view key = std::string_view(keys).substr(offset);
     records[i] = {HeadOf(key), static_cast<std::uint32_t>(offset),
                   static_cast<std::uint32_t>(key.size()), static_cast<std::uint32_t>(i)};
   }
-  const std::string_view all = keys;
-  // std::string_view compares bytes as unsigned codes; a prefix sorts first.
-  std::stable_sort(records.begin(), records.end(), [all](const KeyRecord& a, const KeyRecord& b) {
-    if (a.Head != b.Head) return a.Head < b.Head;
-    return all.substr(a.Offset, a.Length) < all.substr(b.Offset, b.Length);
-  });
-  std::vector<std::uint32_t> order(list.size());
-  for (std::size_t i = 0; i < records.size(); ++i) order[i] = records[i].Index;
-  Permute(list, order);
+  return records;
 }
 
+/// The keys of the records, in the records' order.
+ListKeys KeysOf(std::string&& keys, const std::vector<KeyRecord>& records) {
+  ListKeys out;
+  out.Text = std::move(keys);
+  out.Places.reserve(records.size());
+  for (const KeyRecord& r : records) out.Places.push_back({r.Offset, r.Length});
+  return out;
+}
+
+template <typename Entry>
+ListKeys SortByFileName(std::vector<Entry>& list) {
+  std::string keys;
+  std::vector<KeyRecord> records = MakeKeys(list, keys);
+  if (list.size() >= 2) {
+    const std::string_view all = keys;
+    // std::string_view compares bytes as unsigned codes; a prefix sorts first.
+    std::stable_sort(records.begin(), records.end(),
+                     [all](const KeyRecord& a, const KeyRecord& b) {
+                       if (a.Head != b.Head) return a.Head < b.Head;
+                       return all.substr(a.Offset, a.Length) < all.substr(b.Offset, b.Length);
+                     });
+    std::vector<std::uint32_t> order(list.size());
+    for (std::size_t i = 0; i < records.size(); ++i) order[i] = records[i].Index;
+    Permute(list, order);
+  }
+  return KeysOf(std::move(keys), records);
+}
+
+template <typename Entry>
+ListKeys KeysInOrder(const std::vector<Entry>& list) {
+  std::string keys;
+  const std::vector<KeyRecord> records = MakeKeys(list, keys);
+  return KeysOf(std::move(keys), records);
+}
 
 }  // namespace
 
 void AppendSortKey(std::string& out, std::string_view fileName, std::size_t strip) {
   const std::string_view name = FileNamePart(fileName);
+  const std::size_t kept = name.size() - std::min(strip, name.size());
   const std::size_t start = out.size();
-  out.append(name.substr(0, name.size() - std::min(strip, name.size())));
-  // Through iterators taken once: indexing would reload the string's data
-  // and size after every byte written, as a char may alias them.
-  const auto from = out.begin() + static_cast<std::ptrdiff_t>(start);
-  std::transform(from, out.end(), from, [](char c) { return UpperAnsi(c); });
+  out.resize(start + kept);
+  char* to = out.data() + start;
+  for (std::size_t i = 0; i < kept; ++i) to[i] = UpperAnsi(name[i]);
 }
 
-void SortCatalogue(Program& p) {
+CatalogueKeys SortCatalogue(Program& p) {
   SkinCatalogue& c = p.St.Catalogue;
-  SortByFileName(c.CmxList);
-  SortByFileName(c.SknList);
-  SortByFileName(c.BmpList);
-  // The entries are copied in list order and the old ones let go, so that
-  // the texts of neighbouring entries lie side by side in memory instead of
-  // where the scan happened to make them: every later pass over a list
-  // (views, searches, checks, saved lists) then reads memory in order. All
-  // three lists are copied before any old entry is let go, or the copies of
-  // one list would fill the holes the old entries of another left.
-  std::vector<CmxEntry> cmx(c.CmxList.begin(), c.CmxList.end());
-  std::vector<SknEntry> skn(c.SknList.begin(), c.SknList.end());
-  std::vector<BmpEntry> bmp(c.BmpList.begin(), c.BmpList.end());
-  c.CmxList.swap(cmx);
-  c.SknList.swap(skn);
-  c.BmpList.swap(bmp);
+  // The entries hold their texts, so moving them into order also puts the
+  // texts of neighbouring entries side by side for every later pass.
+  CatalogueKeys keys;
+  keys.Cmx = SortByFileName(c.CmxList);
+  keys.Skn = SortByFileName(c.SknList);
+  keys.Bmp = SortByFileName(c.BmpList);
+  return keys;
+}
+
+CatalogueKeys CatalogueKeysOf(const SkinCatalogue& c) {
+  return CatalogueKeys{KeysInOrder(c.CmxList), KeysInOrder(c.SknList), KeysInOrder(c.BmpList)};
 }
 
 }  // namespace pelagrim

@@ -3,7 +3,8 @@
 // every later archive member is dropped from the catalogue (the game loads
 // only one of them); loose files are always shown and kept.
 
-#include "base/memory_hint.h"
+#include <algorithm>
+
 #include "base/ui_helpers.h"
 #include "catalogue/catalogue_rows.h"
 #include "catalogue/list_views.h"
@@ -16,26 +17,21 @@ namespace {
 /// without its last four characters, so that X.cmx and X.bcf share a key.
 constexpr std::size_t kTextureStrip = 0;
 constexpr std::size_t kExtensionStrip = 4;
-constexpr std::size_t kLookAhead = 12;
 
-/// Walks a sorted list, keeping each entry that is not a repeated archive
-/// member (moved down over the dropped ones) and handing it to onKept with
-/// its index after the deletions so far.
+/// Walks a sorted list whose keys are given, keeping each entry that is
+/// not a repeated archive member (moved down over the dropped ones) and
+/// handing it to onKept with its index after the deletions so far. An
+/// entry's key here is its sort key without the last strip characters.
 template <typename Entry, typename OnKept>
-void KeepFirstMembers(Program& p, std::vector<Entry>& list, std::size_t strip, OnKept onKept) {
-  std::string previous, key;
+void KeepFirstMembers(Program& p, std::vector<Entry>& list, const ListKeys& keys,
+                      std::size_t strip, OnKept onKept) {
+  std::string_view previous;
   bool previousWasMember = false;
   std::size_t kept = 0;
   for (std::size_t i = 0; i < list.size(); ++i) {
-    // The sorted entries' texts lie on the heap in the order the scan made
-    // them: the texts of an entry a few places on are fetched meanwhile.
-    if (i + kLookAhead < list.size()) {
-      PrefetchRead(list[i + kLookAhead].FileName.data());
-      PrefetchRead(list[i + kLookAhead].Location.data());
-    }
-    key.clear();
-    AppendSortKey(key, list[i].FileName, strip);
-    const bool same = key == previous;
+    std::string_view key = keys[i];
+    key.remove_suffix(std::min(strip, key.size()));
+    const bool same = i > 0 && key == previous;
     if (!same) previousWasMember = false;
     const bool member = list[i].Source != SourceFolder;
     if (!(previousWasMember && same && member)) {
@@ -44,7 +40,7 @@ void KeepFirstMembers(Program& p, std::vector<Entry>& list, std::size_t strip, O
       onKept(list[kept], kept);
       ++kept;
     }
-    std::swap(previous, key);
+    previous = key;
   }
   // Nothing is drawn during a pass, so the counters shown after each entry
   // are shown once, when the pass ends.
@@ -93,7 +89,7 @@ struct HeadRun {
 
 }  // namespace
 
-void FillListViews(Program& p) {
+void FillListViews(Program& p, const CatalogueKeys& keys) {
   for (int view : {PlayableCmxView, PlayableSknView, PlayableBmpView, OtherSkinsView,
                    SearchResultsView}) {
     p.Os.ShowControl(view, false);
@@ -102,21 +98,21 @@ void FillListViews(Program& p) {
   c.CmxCount = c.SknCount = c.BmpCount = 0;
   ListRow row;
 
-  KeepFirstMembers(p, c.BmpList, kTextureStrip, [&](const BmpEntry& e, std::size_t) {
+  KeepFirstMembers(p, c.BmpList, keys.Bmp, kTextureStrip, [&](const BmpEntry& e, std::size_t) {
     c.BmpCount += 1;
     AddRows(p, e, PlayableBmpView, row);
   });
   Advance(p);
 
   HeadRun heads;
-  KeepFirstMembers(p, c.CmxList, kExtensionStrip, [&](const CmxEntry& e, std::size_t index) {
+  KeepFirstMembers(p, c.CmxList, keys.Cmx, kExtensionStrip, [&](const CmxEntry& e, std::size_t index) {
     c.CmxCount += 1;
     AddRows(p, e, PlayableCmxView, row);
     heads.See(e, index);
   });
   Advance(p);
 
-  KeepFirstMembers(p, c.SknList, kExtensionStrip, [&](const SknEntry& e, std::size_t) {
+  KeepFirstMembers(p, c.SknList, keys.Skn, kExtensionStrip, [&](const SknEntry& e, std::size_t) {
     c.SknCount += 1;
     AddRows(p, e, PlayableSknView, row);
   });

@@ -128,8 +128,7 @@ void ScanGameFolder(Program& p) {
   c.FarFilesFound = 0;
   for (const std::string& folder : c.FolderList) ScanFolder(p, folder);
   ScanMessage(p, " Creating File Lists");
-  SortCatalogue(p);
-  FillListViews(p);
+  FillListViews(p, SortCatalogue(p));
   ShowSelectedList(p);
 }
 

@@ -50,14 +50,14 @@ class MemberArchives {
     }
   }
 
-  Archive& Of(const std::string& location) {
-    const auto [it, added] = archives_.try_emplace(location);
+  Archive& Of(std::string_view location) {
+    const auto [it, added] = archives_.try_emplace(std::string(location));
     if (added) it->second.Examined = !ArchiveNameContains(location, {"EXPANSIONPACK", "TEXTURE"});
     return it->second;
   }
 
-  int Open(Archive& archive, const std::string& gameFolder, const std::string& location) {
-    if (archive.Handle == 0) archive.Handle = os_.OpenRead(gameFolder + location);
+  int Open(Archive& archive, const std::string& gameFolder, std::string_view location) {
+    if (archive.Handle == 0) archive.Handle = os_.OpenRead(std::string(gameFolder).append(location));
     return archive.Handle;
   }
 

@@ -100,7 +100,7 @@ void ExamineSkin(const SkinCatalogue& c, const CatalogueIndex& index, Finding& f
   const auto match = index.FirstMesh.find(mesh);
   if (match == index.FirstMesh.end()) return;
   f.MeshFound = true;
-  const std::string& texture = c.SknList[match->second].TextureName;
+  const EntryText& texture = c.SknList[match->second].TextureName;
   if (PaintedBySkin(mesh) || PlaceholderTexture(texture)) return;
   f.TextureFile = texture + ".bmp";
   f.TextureMissing = index.Textures.count(f.TextureFile) == 0;

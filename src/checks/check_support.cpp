@@ -21,14 +21,15 @@ void ShowCounters(Program& p, const char* label, std::int32_t count, std::int32_
 void AddCmxRow(Program& p, const CmxEntry& entry) {
   CheckState& c = p.St.Check;
   c.ProblemList.push_back(ProblemRow{static_cast<std::uint8_t>(entry.Source),
-                                     static_cast<std::uint8_t>(c.CurrentRowKind), entry.FileName,
-                                     entry.Location});
+                                     static_cast<std::uint8_t>(c.CurrentRowKind), entry.FileName.str(),
+                                     entry.Location.str()});
   c.ResultCount += 1;
 }
 
-void AddProblemRow(Program& p, std::uint8_t kind, const std::string& fileName,
-                   const std::string& location) {
-  p.St.Check.ProblemList.push_back(ProblemRow{0, kind, fileName, location});
+void AddProblemRow(Program& p, std::uint8_t kind, std::string_view fileName,
+                   std::string_view location) {
+  p.St.Check.ProblemList.push_back(
+      ProblemRow{0, kind, std::string(fileName), std::string(location)});
 }
 
 void AddSeparatorRow(Program& p) { AddProblemRow(p, RowSeparator, "", ""); }

@@ -16,8 +16,8 @@ namespace pelagrim {
 /// Kind = CurrentRowKind; counts it in ResultCount.
 void AddCmxRow(Program& p, const CmxEntry& entry);
 /// Appends a row with Source 0.
-void AddProblemRow(Program& p, std::uint8_t kind, const std::string& fileName,
-                   const std::string& location);
+void AddProblemRow(Program& p, std::uint8_t kind, std::string_view fileName,
+                   std::string_view location);
 /// Appends an empty row of Kind 4.
 void AddSeparatorRow(Program& p);
 

@@ -6,8 +6,8 @@
 
 namespace pelagrim {
 
-bool BackUpAndRewrite(Program& p, const std::string& path, const std::string& fileName) {
-  const WorkCopy backup = CopyIntoWorkFolder(p, path, p.St.BackupFolder, fileName);
+bool BackUpAndRewrite(Program& p, const std::string& path, std::string_view fileName) {
+  const WorkCopy backup = CopyIntoWorkFolder(p, path, p.St.BackupFolder, std::string(fileName));
   if (backup.Result != FileResult::Ok) return false;
   return RewriteFile(p, path, JoinCmxText(p.St.Buffers.CmxLines), Rewrite::Existing) ==
          FileResult::Ok;

@@ -11,6 +11,6 @@ namespace pelagrim {
 /// Keeps a copy of the file at path, as it is, in BackupFolder (an earlier,
 /// different copy of the same name is kept too), then rewrites the file with
 /// CmxLines. False when either step fails; the file is then as it was.
-bool BackUpAndRewrite(Program& p, const std::string& path, const std::string& fileName);
+bool BackUpAndRewrite(Program& p, const std::string& path, std::string_view fileName);
 
 }  // namespace pelagrim

@@ -17,7 +17,7 @@ namespace {
 template <typename Entry>
 ProblemRow ReplacementRow(const Entry& e) {
   return ProblemRow{static_cast<std::uint8_t>(e.Source), RowRepeated,
-                    std::string(FileNamePart(e.FileName)), e.Location};
+                    std::string(FileNamePart(e.FileName)), e.Location.str()};
 }
 
 void CountVisited(Program& p) {

@@ -17,13 +17,13 @@ bool ArchiveNameContains(std::string_view location,
   return false;
 }
 
-bool ArchiveFilter::Contains(const std::string& location) {
+bool ArchiveFilter::Contains(std::string_view location) {
   const auto known = judged_.find(location);
   if (known != judged_.end()) return known->second;
   const std::string name = UpperAnsi(FileNamePart(location));
   bool contains = false;
   for (std::string_view word : words_) contains = contains || name.find(word) != std::string::npos;
-  judged_.emplace(location, contains);
+  judged_.emplace(std::string(location), contains);
   return contains;
 }
 

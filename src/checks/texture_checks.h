@@ -32,11 +32,18 @@ bool ArchiveNameContains(std::string_view location,
 class ArchiveFilter {
  public:
   explicit ArchiveFilter(std::initializer_list<std::string_view> words) : words_(words) {}
-  bool Contains(const std::string& location);
+  bool Contains(std::string_view location);
 
  private:
   std::vector<std::string_view> words_;
-  std::unordered_map<std::string, bool> judged_;
+  /// Looked up by the entries' locations without a copy of each.
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+      return std::hash<std::string_view>{}(text);
+    }
+  };
+  std::unordered_map<std::string, bool, Hash, std::equal_to<>> judged_;
 };
 
 /// The frame of a texture check: BmpProblemCount from 0, then every texture

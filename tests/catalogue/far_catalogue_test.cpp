@@ -63,7 +63,7 @@ class FarCatalogueTest : public HeadlessProgramTest {
 
   std::vector<std::string> Textures() {
     std::vector<std::string> textures;
-    for (const SknEntry& e : P().St.Catalogue.SknList) textures.push_back(e.TextureName);
+    for (const SknEntry& e : P().St.Catalogue.SknList) textures.push_back(e.TextureName.str());
     return textures;
   }
 };

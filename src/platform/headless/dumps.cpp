@@ -113,7 +113,7 @@ void DumpFocus(HeadlessPlatform& os) {
 }
 
 std::string Common(std::size_t index, std::int8_t playable, std::int8_t source, std::int32_t offset,
-                   std::int32_t size, const std::string& fileName) {
+                   std::int32_t size, std::string_view fileName) {
   return Num(static_cast<std::int64_t>(index)) + " Playable=" + Num(playable) + " Source=" +
          Num(source) + " FarOffset=" + Num(offset) + " FarSize=" + Num(size) +
          " FileName=" + QuoteText(fileName);

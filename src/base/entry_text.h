@@ -1,0 +1,114 @@
+#pragma once
+// The texts of catalogue entries (file names, locations, mesh and texture
+// names). A catalogue holds tens of thousands of entries with several texts
+// each, nearly all between 16 and 43 bytes: too long for std::string's own
+// buffer, so each would cost an allocation, and after sorting the entries
+// their texts would lie all over the heap. EntryText keeps texts of up to
+// 43 bytes inside the object, so that an entry and its texts are one block
+// of memory that moves as one, and only longer texts go to the heap.
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace pelagrim {
+
+class EntryText {
+ public:
+  /// The longest text kept inside the object (a terminating NUL follows it).
+  static constexpr std::size_t kInside = 43;
+
+  EntryText() noexcept { inside_[0] = '\0'; }
+  explicit EntryText(std::string_view text) { Set(text); }
+  EntryText(const EntryText& other) { Set(other.view()); }
+  EntryText(EntryText&& other) noexcept { Take(other); }
+  ~EntryText() { Free(); }
+
+  EntryText& operator=(const EntryText& other) {
+    if (this != &other) assign(other.view());
+    return *this;
+  }
+  EntryText& operator=(EntryText&& other) noexcept {
+    if (this != &other) {
+      Free();
+      Take(other);
+    }
+    return *this;
+  }
+  EntryText& operator=(std::string_view text) {
+    assign(text);
+    return *this;
+  }
+  EntryText& operator=(const std::string& text) { return *this = std::string_view(text); }
+  EntryText& operator=(const char* text) { return *this = std::string_view(text); }
+
+  void assign(std::string_view text);
+
+  const char* data() const noexcept { return OnHeap() ? Heap() : inside_; }
+  const char* c_str() const noexcept { return data(); }
+  std::size_t size() const noexcept { return size_; }
+  bool empty() const noexcept { return size_ == 0; }
+  char operator[](std::size_t i) const noexcept { return data()[i]; }
+  std::string_view view() const noexcept { return {data(), size_}; }
+  operator std::string_view() const noexcept { return view(); }
+  std::string str() const { return std::string(view()); }
+
+  friend bool operator==(const EntryText& a, const EntryText& b) noexcept {
+    return a.view() == b.view();
+  }
+  friend bool operator==(const EntryText& a, std::string_view b) noexcept {
+    return a.view() == b;
+  }
+  friend bool operator==(const EntryText& a, const std::string& b) noexcept {
+    return a.view() == b;
+  }
+  friend bool operator==(const EntryText& a, const char* b) noexcept {
+    return a.view() == b;
+  }
+
+ private:
+  bool OnHeap() const noexcept { return size_ > kInside; }
+  /// The heap address of a long text, kept in the first bytes of inside_.
+  char* Heap() const noexcept {
+    char* heap = nullptr;
+    std::memcpy(&heap, inside_, sizeof heap);
+    return heap;
+  }
+  void Set(std::string_view text);
+  void Free() noexcept {
+    if (OnHeap()) delete[] Heap();
+  }
+  /// Takes other's text and leaves other empty.
+  void Take(EntryText& other) noexcept {
+    std::memcpy(inside_, other.inside_, sizeof inside_);
+    size_ = other.size_;
+    other.size_ = 0;
+    other.inside_[0] = '\0';
+  }
+
+  char inside_[kInside + 1];
+  std::uint32_t size_ = 0;
+};
+
+inline std::string operator+(const std::string& a, const EntryText& b) {
+  std::string out;
+  out.reserve(a.size() + b.size());
+  return out.append(a).append(b.view());
+}
+inline std::string operator+(std::string&& a, const EntryText& b) {
+  return std::move(a.append(b.view()));
+}
+inline std::string operator+(const char* a, const EntryText& b) {
+  return std::string(a).append(b.view());
+}
+inline std::string operator+(const EntryText& a, const std::string& b) {
+  return a.str().append(b);
+}
+inline std::string operator+(const EntryText& a, const EntryText& b) {
+  return a.str().append(b.view());
+}
+inline std::string operator+(const EntryText& a, const char* b) { return a.str().append(b); }
+inline std::string operator+(const EntryText& a, char b) { return a.str() += b; }
+
+}  // namespace pelagrim
