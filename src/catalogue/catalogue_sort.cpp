@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "base/memory_hint.h"
 #include "catalogue/catalogue_rows.h"
@@ -30,10 +31,10 @@ struct KeyRecord {
 };
 
 std::uint64_t HeadOf(std::string_view key) {
+  unsigned char bytes[8] = {};
+  std::memcpy(bytes, key.data(), std::min<std::size_t>(key.size(), 8));
   std::uint64_t head = 0;
-  for (std::size_t i = 0; i < 8; ++i) {
-    head = (head << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
-  }
+  for (const unsigned char b : bytes) head = (head << 8) | b;
   return head;
 }
 
@@ -63,7 +64,11 @@ void Permute(std::vector<Entry>& list, std::vector<std::uint32_t>& order) {
 /// a number for quick comparing.
 template <typename Entry>
 std::vector<KeyRecord> MakeKeys(const std::vector<Entry>& list, std::string& keys) {
+  // About as many bytes as the file names hold, so that the buffer grows
+  // once or twice at most.
+  constexpr std::size_t kTypicalKey = 24;
   keys.clear();
+  keys.reserve(list.size() * kTypicalKey);
   std::vector<KeyRecord> records(list.size());
   for (std::size_t i = 0; i < list.size(); ++i) {
     const std::size_t offset = keys.size();

@@ -111,20 +111,22 @@ bool ReadSuit(const std::vector<std::string>& lines, CmxEntry& entry) {
 }
 
 /// The texture name of a mesh member's bytes: its second text line, or its
-/// second length-prefixed string for a binary mesh.
-std::string MemberTextureName(std::string_view data, std::int8_t source) {
+/// second length-prefixed string for a binary mesh. A line that loses bytes
+/// is made in scratch.
+std::string_view MemberTextureName(std::string_view data, std::int8_t source,
+                                   std::string& scratch) {
   std::size_t pos = 0;
-  std::string name;
+  std::string_view name;
   if (source == SourceFarBinary) {
-    ReadMemoryString(data, pos, name);
-    ReadMemoryString(data, pos, name);
+    ReadMemoryStringView(data, pos, name);
+    ReadMemoryStringView(data, pos, name);
     return name;
   }
   // The first line, the mesh's own name, is passed over without a copy.
   const std::size_t end = data.find('\n');
   if (end == std::string_view::npos) return "";
   pos = end + 1;
-  return ReadMemoryLine(data, pos);
+  return ReadMemoryLineView(data, pos, scratch);
 }
 
 /// True when head, the first bytes of a mesh member, holds all that
@@ -169,15 +171,17 @@ bool ReadMemberHead(MeshMembers& members, const ScanItem& item) {
   }
 }
 
-/// The texture name of a mesh member: from its head when read through
-/// members, else from the member read whole into MeshData.
-std::string ReadMeshMember(Program& p, const ScanItem& item, MeshMembers* members) {
+/// The texture name of a mesh member, into name: from its head when read
+/// through members, else from the member read whole into MeshData.
+void ReadMeshMember(Program& p, const ScanItem& item, MeshMembers* members, EntryText& name) {
+  std::string scratch;
   if (members != nullptr && members->Archive != nullptr) {
     members->AnyRead = true;
     members->LastOffset = item.MemberOffset;
     members->LastSize = item.MemberSize;
     members->LastRead = ReadMemberHead(*members, item);
-    return members->LastRead ? MemberTextureName(members->Head, item.Source) : "";
+    name = members->LastRead ? MemberTextureName(members->Head, item.Source, scratch) : "";
+    return;
   }
   OpenedFile file(p.Os, item.Archive);
   if (file.IsOpen()) {
@@ -186,7 +190,7 @@ std::string ReadMeshMember(Program& p, const ScanItem& item, MeshMembers* member
     ReleaseMeshData(p.St.Buffers);
   }
   const FormatBuffers& b = p.St.Buffers;
-  return b.MeshDataPresent ? MemberTextureName(b.MeshData, item.Source) : "";
+  name = b.MeshDataPresent ? MemberTextureName(b.MeshData, item.Source, scratch) : "";
 }
 
 /// The second line of a loose mesh; "can't read " when it does not open.
@@ -232,7 +236,7 @@ std::string BoneSkinsOf(const std::vector<std::string>& lines, int count) {
 void ClassifyCmx(Program& p, const ScanItem& item) {
   const UpperCopy upper(FileNamePart(item.FileName));
   const std::string_view name = upper.View();
-  const NameVerdict verdict = DescriptionNaming(name);
+  const NameVerdict verdict = DescriptionNaming(UpperName{name});
   if (verdict == NameVerdict::Excluded) return;
   std::vector<CmxEntry>& list = p.St.Catalogue.CmxList;
   CmxEntry& entry = NewEntry(list);
@@ -248,7 +252,7 @@ void ClassifyCmx(Program& p, const ScanItem& item) {
   }
   SetLocation(p, item, entry.Location);
   entry.Playable = verdict == NameVerdict::Playable ? 1 : 0;
-  if (entry.Playable == 1) entry.SkinKey = SkinKey(name);
+  if (entry.Playable == 1) entry.SkinKey = SkinKey(UpperName{name});
   if (IsMember(item)) return;
 
   FormatBuffers& b = p.St.Buffers;
@@ -281,33 +285,36 @@ void LineEndRepair(Program& p, const ScanItem& item) {
 
 namespace {
 
-/// The file-name part without its extension (the last four characters),
-/// upper-cased; upper is the upper-cased file-name part.
-std::string MeshNameOf(const std::string& fileName, std::string_view upper) {
-  if (upper.size() >= 4) return std::string(upper.substr(0, upper.size() - 4));
+/// Sets meshName to the file-name part without its extension (the last four
+/// characters), upper-cased; upper is the upper-cased file-name part.
+void SetMeshName(const std::string& fileName, std::string_view upper, EntryText& meshName) {
+  if (upper.size() >= 4) {
+    meshName = upper.substr(0, upper.size() - 4);
+    return;
+  }
   // Shorter names lose the end of their folder part instead.
   const std::string_view stem = std::string_view(fileName).substr(
       0, fileName.size() - std::min<std::size_t>(4, fileName.size()));
-  return UpperAnsi(FileNamePart(stem));
+  meshName = UpperAnsi(FileNamePart(stem));
 }
 
 }  // namespace
 
 void ClassifySkn(Program& p, const ScanItem& item, MeshMembers* members) {
   const UpperCopy upper(FileNamePart(item.FileName));
-  const NameVerdict verdict = MeshNaming(upper.View());
+  const NameVerdict verdict = MeshNaming(UpperName{upper.View()});
   if (verdict == NameVerdict::Excluded) return;
   std::vector<SknEntry>& list = p.St.Catalogue.SknList;
   SknEntry& entry = NewEntry(list);
   Counted(p, item);
   entry.FileName = item.FileName;
-  entry.MeshName = MeshNameOf(item.FileName, upper.View());
+  SetMeshName(item.FileName, upper.View(), entry.MeshName);
   entry.Playable = verdict == NameVerdict::Playable ? 1 : 0;
   entry.Source = item.Source;
   if (IsMember(item)) {
     entry.FarOffset = item.MemberOffset;
     entry.FarSize = item.MemberSize;
-    entry.TextureName = ReadMeshMember(p, item, members);
+    ReadMeshMember(p, item, members, entry.TextureName);
   } else {
     entry.TextureName = LooseTextureName(p, item.Folder + item.FileName);
   }
@@ -315,7 +322,8 @@ void ClassifySkn(Program& p, const ScanItem& item, MeshMembers* members) {
 }
 
 void ClassifyBmp(Program& p, const ScanItem& item) {
-  const NameVerdict verdict = TextureNaming(UpperCopy(FileNamePart(item.FileName)).View());
+  const NameVerdict verdict =
+      TextureNaming(UpperName{UpperCopy(FileNamePart(item.FileName)).View()});
   std::vector<BmpEntry>& list = p.St.Catalogue.BmpList;
   BmpEntry& entry = NewEntry(list);
   Counted(p, item);

@@ -9,18 +9,20 @@ enum class PieceClass { None, Body, Head };
 
 PieceClass TypeLetter(std::string_view u) {
   if (u.empty()) return PieceClass::None;
-  if (std::string_view("BSFLWH").find(u[0]) != std::string_view::npos) return PieceClass::Body;
-  return u[0] == 'C' ? PieceClass::Head : PieceClass::None;
+  switch (u[0]) {
+    case 'B': case 'S': case 'F': case 'L': case 'W': case 'H': return PieceClass::Body;
+    case 'C': return PieceClass::Head;
+    default: return PieceClass::None;
+  }
 }
 
 /// Characters 5-6 name a known age and gender.
 NameVerdict AgeCode(std::string_view u) {
   if (u.size() < 6) return NameVerdict::Other;
-  const std::string_view code = u.substr(4, 2);
-  for (const char* known : {"MA", "FA", "MC", "FC", "UC"}) {
-    if (code == known) return NameVerdict::Playable;
-  }
-  return NameVerdict::Other;
+  const char sex = u[4], age = u[5];
+  const bool known = (age == 'A' && (sex == 'M' || sex == 'F')) ||
+                     (age == 'C' && (sex == 'M' || sex == 'F' || sex == 'U'));
+  return known ? NameVerdict::Playable : NameVerdict::Other;
 }
 
 /// Character at 1-based position pos, or 0 past the end.
@@ -28,6 +30,11 @@ char At(std::string_view u, std::size_t pos) { return pos <= u.size() ? u[pos - 
 
 bool StartsWith(std::string_view u, std::string_view prefix) {
   return u.substr(0, prefix.size()) == prefix;
+}
+
+/// True when u starts with the two characters a and b.
+bool StartsWith2(std::string_view u, char a, char b) {
+  return u.size() >= 2 && u[0] == a && u[1] == b;
 }
 
 /// True when the first "_" at or after 1-based position from stands at 1-based position at.
@@ -42,13 +49,11 @@ bool ContainsFrom(std::string_view u, std::string_view text, std::size_t from) {
 /// name upper-cased: the text itself when it already is (as the scan hands
 /// it over), else a copy kept in store.
 std::string_view UpperView(std::string_view name, std::string& store) {
-  for (const char c : name) {
-    if (UpperAnsi(c) != c) {
-      store = UpperAnsi(name);
-      return store;
-    }
-  }
-  return name;
+  unsigned changed = 0;
+  for (const char c : name) changed |= static_cast<unsigned char>(UpperAnsi(c) ^ c);
+  if (changed == 0) return name;
+  store = UpperAnsi(name);
+  return store;
 }
 
 /// text with every what removed: the text itself when it holds none, else a
@@ -68,18 +73,28 @@ std::string_view RemoveAll(std::string_view text, std::string_view what, std::st
 
 NameVerdict DescriptionNaming(std::string_view name) {
   std::string store;
-  const std::string_view u = UpperView(name, store);
+  return DescriptionNaming(UpperName{UpperView(name, store)});
+}
+
+NameVerdict DescriptionNaming(UpperName name) {
+  const std::string_view u = name.Text;
   if (At(u, 4) == '-') return NameVerdict::Excluded;
-  for (const char* prefix : {"AC", "AD", "KI", "XS"}) {
-    if (StartsWith(u, prefix)) return NameVerdict::Excluded;
+  if (StartsWith2(u, 'A', 'C') || StartsWith2(u, 'A', 'D') || StartsWith2(u, 'K', 'I') ||
+      StartsWith2(u, 'X', 'S')) {
+    return NameVerdict::Excluded;
   }
   if (TypeLetter(u) == PieceClass::None) return NameVerdict::Other;
   return AgeCode(u);
 }
 
 NameVerdict MeshNaming(std::string_view name) {
-  std::string store, removed;
-  const std::string_view u = UpperView(name, store);
+  std::string store;
+  return MeshNaming(UpperName{UpperView(name, store)});
+}
+
+NameVerdict MeshNaming(UpperName name) {
+  std::string removed;
+  const std::string_view u = name.Text;
   if (u.size() >= 10) {
     const std::string_view part = u.substr(6, 4);
     if (part == "SUIT" || part == "EFFE" || part == "ADUL") return NameVerdict::Excluded;
@@ -103,7 +118,11 @@ NameVerdict MeshNaming(std::string_view name) {
 
 NameVerdict TextureNaming(std::string_view name) {
   std::string store;
-  const std::string_view u = UpperView(name, store);
+  return TextureNaming(UpperName{UpperView(name, store)});
+}
+
+NameVerdict TextureNaming(UpperName name) {
+  const std::string_view u = name.Text;
   switch (TypeLetter(u)) {
     case PieceClass::Body:
       if (!FirstUnderscoreAt(u, 9, 13)) return NameVerdict::Other;
@@ -130,8 +149,12 @@ bool MemberNameFilter(std::string_view memberName) {
 
 std::string SkinKey(std::string_view name) {
   std::string store;
-  const std::string_view u = UpperView(name, store);
-  return std::string(u.substr(0, StartsWith(u, "C") ? 6 : 9));
+  return SkinKey(UpperName{UpperView(name, store)});
+}
+
+std::string SkinKey(UpperName name) {
+  const std::string_view u = name.Text;
+  return std::string(u.substr(0, !u.empty() && u[0] == 'C' ? 6 : 9));
 }
 
 TextureUsageKey TextureKey(std::string_view textureName) {

@@ -18,12 +18,21 @@ namespace pelagrim {
 /// `Playable` 0 (Other) or 1 (Playable).
 enum class NameVerdict { Excluded = -1, Other = 0, Playable = 1 };
 
+/// A file-name part already upper-cased, as the scan has it: the rules take
+/// it as it is instead of looking at every letter again.
+struct UpperName {
+  std::string_view Text;
+};
+
 /// Name of a ".cmx" or ".bcf" skin description.
 NameVerdict DescriptionNaming(std::string_view name);
+NameVerdict DescriptionNaming(UpperName name);
 /// Name of a ".skn" or ".bmf" mesh.
 NameVerdict MeshNaming(std::string_view name);
+NameVerdict MeshNaming(UpperName name);
 /// Name of a ".bmp" texture; never Excluded.
 NameVerdict TextureNaming(std::string_view name);
+NameVerdict TextureNaming(UpperName name);
 /// A member name as stored in a FAR directory (folder part included).
 /// False: the member is not a skin file and is passed over.
 bool MemberNameFilter(std::string_view memberName);
@@ -31,6 +40,7 @@ bool MemberNameFilter(std::string_view memberName);
 /// Key of a playable description: its first 6 characters for a head (a name
 /// beginning with "C"), else its first 9, upper-cased.
 std::string SkinKey(std::string_view name);
+std::string SkinKey(UpperName name);
 
 /// The key under which a texture looks for its description.
 struct TextureUsageKey {

@@ -7,29 +7,50 @@
 
 namespace pelagrim {
 
-std::string ReadMemoryLine(std::string_view data, std::size_t& pos) {
-  if (pos >= data.size()) return {};
-  const std::size_t end = std::min(data.find('\n', pos), data.size());
-  std::string line(data.substr(pos, end - pos));
-  std::erase_if(line, [](char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte < 14 || byte > 127;
-  });
-  pos = end < data.size() ? end + 1 : end;
-  return line;
+namespace {
+
+bool Dropped(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < 14 || byte > 127;
 }
 
-bool ReadMemoryString(std::string_view data, std::size_t& pos, std::string& out) {
-  out.clear();
+}  // namespace
+
+std::string_view ReadMemoryLineView(std::string_view data, std::size_t& pos,
+                                    std::string& scratch) {
+  if (pos >= data.size()) return {};
+  const std::size_t end = std::min(data.find('\n', pos), data.size());
+  std::string_view line = data.substr(pos, end - pos);
+  pos = end < data.size() ? end + 1 : end;
+  if (std::none_of(line.begin(), line.end(), Dropped)) return line;
+  scratch.assign(line);
+  std::erase_if(scratch, Dropped);
+  return scratch;
+}
+
+std::string ReadMemoryLine(std::string_view data, std::size_t& pos) {
+  std::string scratch;
+  return std::string(ReadMemoryLineView(data, pos, scratch));
+}
+
+bool ReadMemoryStringView(std::string_view data, std::size_t& pos, std::string_view& out) {
+  out = {};
   if (pos >= data.size()) return false;
   const int length = static_cast<signed char>(data[pos++]);
   if (length < 0) return false;
   const std::size_t available =
       std::min<std::size_t>(static_cast<std::size_t>(length), data.size() - pos);
   const std::string_view text = data.substr(pos, available);
-  out.assign(text.substr(0, text.find('\0')));
+  out = text.substr(0, text.find('\0'));
   pos += available;
   return available == static_cast<std::size_t>(length);
+}
+
+bool ReadMemoryString(std::string_view data, std::size_t& pos, std::string& out) {
+  std::string_view text;
+  const bool whole = ReadMemoryStringView(data, pos, text);
+  out.assign(text);
+  return whole;
 }
 
 bool ReadMemoryInt32(std::string_view data, std::size_t& pos, std::int32_t& out) {

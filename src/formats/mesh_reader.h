@@ -17,11 +17,17 @@ namespace pelagrim {
 /// other byte (CR, tab, 128 and above) is dropped; the line ends after an LF
 /// or with the data.
 std::string ReadMemoryLine(std::string_view data, std::size_t& pos);
+/// The same line as a view: into data when no byte is dropped, else into
+/// scratch. Valid while both are.
+std::string_view ReadMemoryLineView(std::string_view data, std::size_t& pos,
+                                    std::string& scratch);
 /// One length-prefixed string from pos: a signed length byte, then up to that
 /// many bytes (a zero byte ends the string early); pos moves past them. False
 /// when the length byte is missing or 128 or more (pos moves past it) or the
 /// bytes run past the end of the data (pos stops at the end).
 bool ReadMemoryString(std::string_view data, std::size_t& pos, std::string& out);
+/// The same string as a view into data (empty on failure).
+bool ReadMemoryStringView(std::string_view data, std::size_t& pos, std::string_view& out);
 /// A little-endian 32-bit value from pos; false when fewer than 4 bytes remain.
 bool ReadMemoryInt32(std::string_view data, std::size_t& pos, std::int32_t& out);
 

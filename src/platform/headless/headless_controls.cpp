@@ -8,8 +8,14 @@
 namespace pelagrim {
 
 HeadlessControl* HeadlessPlatform::Ctl(int id) {
+  for (const auto& [recentId, control] : recentControls_) {
+    if (control != nullptr && recentId == id) return control;
+  }
   const auto it = controls_.find(id);
-  return it == controls_.end() ? nullptr : &it->second;
+  if (it == controls_.end()) return nullptr;
+  recentControls_[1] = recentControls_[0];
+  recentControls_[0] = {id, &it->second};
+  return &it->second;
 }
 
 HeadlessControl* HeadlessPlatform::CtlOfKind(int id, ControlKind kind) {

@@ -311,6 +311,9 @@ class HeadlessPlatform : public Platform {
 
   std::map<int, HeadlessWindow> windows_;
   std::map<int, HeadlessControl> controls_;
+  /// The controls found last (map nodes stay where they are until erased):
+  /// filling a list view adds each row to two views in turn.
+  std::pair<int, HeadlessControl*> recentControls_[2] = {{0, nullptr}, {0, nullptr}};
   std::map<int, HeadlessControl> lastControls_;     // of destroyed windows
   std::map<int, HeadlessStatusBar> lastStatusBars_;  // of destroyed windows
   std::vector<int> activations_;                     // oldest first

@@ -118,6 +118,9 @@ void HeadlessPlatform::DestroyWindow(int window) {
     if (it == controls_.end()) continue;
     if (focus_ == id) focus_ = -1;
     lastControls_[id] = it->second;
+    for (auto& recent : recentControls_) {
+      if (recent.second == &it->second) recent = {0, nullptr};
+    }
     controls_.erase(it);
   }
   if (w->HasStatusBar) lastStatusBars_[window] = w->StatusBar;
