@@ -7,7 +7,7 @@ namespace pelagrim {
 
 bool NextStandardLine(std::string_view text, std::size_t& pos, std::string& line) {
   if (pos >= text.size()) return false;
-  const std::size_t end = std::min(text.find_first_of("\r\n", pos), text.size());
+  const std::size_t end = std::min(LineEndAt(text, pos), text.size());
   line.assign(text.substr(pos, end - pos));
   pos = end;
   if (pos < text.size() && text[pos] == '\r') ++pos;
@@ -56,7 +56,7 @@ bool ChunkedLines::Next(std::string& line) {
   // starts where the last one stopped, so a long line is looked through once.
   std::size_t from = pos_;
   for (;;) {
-    const std::size_t end = buffer_.find_first_of("\r\n", from);
+    const std::size_t end = LineEndAt(buffer_, from);
     if (end != std::string::npos && end + 1 < buffer_.size()) break;
     from = std::min(end, buffer_.size());
     const std::size_t dropped = pos_;

@@ -10,6 +10,16 @@
 
 namespace pelagrim {
 
+/// Where the first CR or LF at or after from is; npos when there is none.
+/// (A loop over the bytes: find_first_of would look each byte up in the
+/// set with a library call of its own.)
+inline std::size_t LineEndAt(std::string_view text, std::size_t from) {
+  for (std::size_t i = from; i < text.size(); ++i) {
+    if (text[i] == '\n' || text[i] == '\r') return i;
+  }
+  return std::string_view::npos;
+}
+
 /// Takes the line at pos, ending at LF, CR or CR LF (the terminator is not
 /// kept), and moves pos past it. False when pos is already at the end.
 bool NextStandardLine(std::string_view text, std::size_t& pos, std::string& line);
