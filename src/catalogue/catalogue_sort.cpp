@@ -1,12 +1,14 @@
 // Orders the three catalogue lists by the upper-cased file-name part of
-// their entries. The sort is stable, so entries with equal keys keep the
-// order the scan found them in and every run gives the same lists.
+// their entries and takes out repeated archive members (FirstMembers). The
+// sort is stable, so entries with equal keys keep the order the scan found
+// them in and every run gives the same lists.
 //
 // Keys are made once per entry into one buffer, the order is found by
 // sorting small records that lead with the key's first eight bytes as a
 // number, and the entries are then moved into place along the cycles of
-// that order, each once, through one spare entry. The keys, in the new
-// order, go on to the list views, which find repeated members by them.
+// that order, each once, through one spare entry: the entries that stay
+// to the front, the repeats behind them, where they are let go. The keys
+// of the entries that stay, in their new order, go on to the list views.
 
 #include <algorithm>
 #include <cstdint>
@@ -28,6 +30,7 @@ struct KeyRecord {
   std::uint32_t Offset = 0;
   std::uint32_t Length = 0;
   std::uint32_t Index = 0;
+  bool Member = false;  // an archive member, which may repeat the entry before it
 };
 
 std::uint64_t HeadOf(std::string_view key) {
@@ -69,13 +72,15 @@ std::vector<KeyRecord> MakeKeys(const std::vector<Entry>& list, std::string& key
   constexpr std::size_t kTypicalKey = 24;
   keys.clear();
   keys.reserve(list.size() * kTypicalKey);
-  std::vector<KeyRecord> records(list.size());
+  std::vector<KeyRecord> records;
+  records.reserve(list.size());
   for (std::size_t i = 0; i < list.size(); ++i) {
     const std::size_t offset = keys.size();
     AppendSortKey(keys, list[i].FileName);
     const std::string_view key = std::string_view(keys).substr(offset);
-    records[i] = {HeadOf(key), static_cast<std::uint32_t>(offset),
-                  static_cast<std::uint32_t>(key.size()), static_cast<std::uint32_t>(i)};
+    records.push_back({HeadOf(key), static_cast<std::uint32_t>(offset),
+                       static_cast<std::uint32_t>(key.size()), static_cast<std::uint32_t>(i),
+                       list[i].Source != SourceFolder});
   }
   return records;
 }
@@ -93,18 +98,31 @@ template <typename Entry>
 ListKeys SortByFileName(std::vector<Entry>& list) {
   std::string keys;
   std::vector<KeyRecord> records = MakeKeys(list, keys);
-  if (list.size() >= 2) {
-    const std::string_view all = keys;
-    // std::string_view compares bytes as unsigned codes; a prefix sorts first.
-    std::stable_sort(records.begin(), records.end(),
-                     [all](const KeyRecord& a, const KeyRecord& b) {
-                       if (a.Head != b.Head) return a.Head < b.Head;
-                       return all.substr(a.Offset, a.Length) < all.substr(b.Offset, b.Length);
-                     });
-    std::vector<std::uint32_t> order(list.size());
-    for (std::size_t i = 0; i < records.size(); ++i) order[i] = records[i].Index;
-    Permute(list, order);
+  if (list.size() < 2) return KeysOf(std::move(keys), records);
+  const std::string_view all = keys;
+  // std::string_view compares bytes as unsigned codes; a prefix sorts first.
+  std::stable_sort(records.begin(), records.end(), [all](const KeyRecord& a, const KeyRecord& b) {
+    if (a.Head != b.Head) return a.Head < b.Head;
+    return all.substr(a.Offset, a.Length) < all.substr(b.Offset, b.Length);
+  });
+  // The records of the entries that stay move to the front, in order; the
+  // repeats' indexes fill the places behind them.
+  std::vector<std::uint32_t> order(list.size());
+  std::vector<std::uint32_t> repeats;
+  FirstMembers first(kRepeatStrip<Entry>);
+  std::size_t kept = 0;
+  for (const KeyRecord& r : records) {
+    if (first.Keep(all.substr(r.Offset, r.Length), r.Member)) {
+      order[kept] = r.Index;
+      records[kept++] = r;
+    } else {
+      repeats.push_back(r.Index);
+    }
   }
+  std::copy(repeats.begin(), repeats.end(), order.begin() + static_cast<std::ptrdiff_t>(kept));
+  records.resize(kept);
+  Permute(list, order);
+  list.resize(kept);
   return KeysOf(std::move(keys), records);
 }
 

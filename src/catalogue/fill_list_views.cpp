@@ -1,7 +1,7 @@
 // Fills the catalogue list views from the sorted lists. Among entries with
 // the same key that follow each other, the first archive member is shown and
 // every later archive member is dropped from the catalogue (the game loads
-// only one of them); loose files are always shown and kept.
+// only one of them); loose files are always shown and kept (FirstMembers).
 
 #include <algorithm>
 
@@ -13,34 +13,20 @@ namespace pelagrim {
 
 namespace {
 
-/// Textures are keyed by their whole file-name part; descriptions and meshes
-/// without its last four characters, so that X.cmx and X.bcf share a key.
-constexpr std::size_t kTextureStrip = 0;
-constexpr std::size_t kExtensionStrip = 4;
-
 /// Walks a sorted list whose keys are given, keeping each entry that is
 /// not a repeated archive member (moved down over the dropped ones) and
-/// handing it to onKept with its index after the deletions so far. An
-/// entry's key here is its sort key without the last strip characters.
+/// handing it to onKept with its index after the deletions so far. (The
+/// sort has taken the repeats out already; lists handed over otherwise
+/// may still hold some.)
 template <typename Entry, typename OnKept>
-void KeepFirstMembers(Program& p, std::vector<Entry>& list, const ListKeys& keys,
-                      std::size_t strip, OnKept onKept) {
-  std::string_view previous;
-  bool previousWasMember = false;
+void KeepFirstMembers(Program& p, std::vector<Entry>& list, const ListKeys& keys, OnKept onKept) {
+  FirstMembers first(kRepeatStrip<Entry>);
   std::size_t kept = 0;
   for (std::size_t i = 0; i < list.size(); ++i) {
-    std::string_view key = keys[i];
-    key.remove_suffix(std::min(strip, key.size()));
-    const bool same = i > 0 && key == previous;
-    if (!same) previousWasMember = false;
-    const bool member = list[i].Source != SourceFolder;
-    if (!(previousWasMember && same && member)) {
-      if (kept != i) list[kept] = std::move(list[i]);
-      if (member) previousWasMember = true;
-      onKept(list[kept], kept);
-      ++kept;
-    }
-    previous = key;
+    if (!first.Keep(keys[i], list[i].Source != SourceFolder)) continue;
+    if (kept != i) list[kept] = std::move(list[i]);
+    onKept(list[kept], kept);
+    ++kept;
   }
   // Nothing is drawn during a pass, so the counters shown after each entry
   // are shown once, when the pass ends.
@@ -98,21 +84,21 @@ void FillListViews(Program& p, const CatalogueKeys& keys) {
   c.CmxCount = c.SknCount = c.BmpCount = 0;
   ListRow row;
 
-  KeepFirstMembers(p, c.BmpList, keys.Bmp, kTextureStrip, [&](const BmpEntry& e, std::size_t) {
+  KeepFirstMembers(p, c.BmpList, keys.Bmp, [&](const BmpEntry& e, std::size_t) {
     c.BmpCount += 1;
     AddRows(p, e, PlayableBmpView, row);
   });
   Advance(p);
 
   HeadRun heads;
-  KeepFirstMembers(p, c.CmxList, keys.Cmx, kExtensionStrip, [&](const CmxEntry& e, std::size_t index) {
+  KeepFirstMembers(p, c.CmxList, keys.Cmx, [&](const CmxEntry& e, std::size_t index) {
     c.CmxCount += 1;
     AddRows(p, e, PlayableCmxView, row);
     heads.See(e, index);
   });
   Advance(p);
 
-  KeepFirstMembers(p, c.SknList, keys.Skn, kExtensionStrip, [&](const SknEntry& e, std::size_t) {
+  KeepFirstMembers(p, c.SknList, keys.Skn, [&](const SknEntry& e, std::size_t) {
     c.SknCount += 1;
     AddRows(p, e, PlayableSknView, row);
   });

@@ -29,7 +29,8 @@ struct CatalogueKeys {
   ListKeys Cmx, Skn, Bmp;
 };
 
-/// Sorts CmxList, SknList and BmpList by file name; the keys in the new order.
+/// Sorts CmxList, SknList and BmpList by file name and takes repeated archive
+/// members out of them (FirstMembers); the keys in the new order.
 CatalogueKeys SortCatalogue(Program& p);
 /// The keys of the three lists as they stand.
 CatalogueKeys CatalogueKeysOf(const SkinCatalogue& c);
