@@ -3,6 +3,8 @@
 
 #include "reports/list_export.h"
 
+#include <algorithm>
+
 #include "base/ansi_text.h"
 #include "base/list_files.h"
 #include "base/ui_helpers.h"
@@ -86,12 +88,22 @@ void AppendCatalogueRows(Program& p, const std::vector<Entry>& list, std::int8_t
   }
 }
 
-std::string CatalogueRows(Program& p) {
+/// Room for rows lines of a list: a catalogue list of 100,000 rows is about
+/// 10 MB, made once instead of copied over each time it outgrows its room.
+void ReserveLines(std::string& text, std::size_t rows, std::size_t folderBytes) {
+  constexpr std::size_t kTypicalLine = 55 + 1 + 40 + 2;  // name column, tab, location, CR LF
+  text.reserve(text.size() + rows * (kTypicalLine + folderBytes));
+}
+
+/// The lines of the catalogue list shown, after the text's header.
+void AppendCatalogueRows(Program& p, std::string& text) {
   const int shown = p.St.ListShown;
   const std::int8_t playable = shown == ListShownOther ? 0 : 1;
   const SkinCatalogue& c = p.St.Catalogue;
   auto wanted = [&](int only) { return shown == 0 || shown == only || shown == ListShownOther; };
-  std::string text;
+  const std::size_t rows = (wanted(1) ? c.CmxList.size() : 0) + (wanted(2) ? c.SknList.size() : 0) +
+                           (wanted(3) ? c.BmpList.size() : 0);
+  ReserveLines(text, rows, p.St.GameFolder.size());
   p.St.Busy = 1;
   PumpEvents(p);
   if (wanted(1)) AppendCatalogueRows(p, c.CmxList, playable, text);
@@ -99,17 +111,16 @@ std::string CatalogueRows(Program& p) {
   if (wanted(3)) AppendCatalogueRows(p, c.BmpList, playable, text);
   p.St.Busy = 0;
   PumpEvents(p);
-  return text;
 }
 
-std::string SearchRows(Program& p) {
-  std::string text;
+/// The lines of the search results, after the text's header.
+void AppendSearchRows(Program& p, std::string& text) {
   const int rows = p.Os.RowCount(SearchResultsView);
+  ReserveLines(text, static_cast<std::size_t>(std::max(rows, 0)), 0);
   ListRow row;
   for (int i = 0; i < rows && p.Os.ReadRow(SearchResultsView, i, row); ++i) {
     AppendListRowLine(text, row.Column1, row.Column2);
   }
-  return text;
 }
 
 std::string ListText(Program& p, SaveListMode mode, const std::string& path) {
@@ -117,9 +128,13 @@ std::string ListText(Program& p, SaveListMode mode, const std::string& path) {
   if (p.St.ListShown == ListShownSearch) {
     const std::string_view name = FileNamePart(path);
     const std::string first(name.substr(0, name.size() - (sizeof kDocExtension - 1)));
-    return ListHeader(first + " " + Decimal(p.St.StartDate.Year)) + SearchRows(p);
+    std::string text = ListHeader(first + " " + Decimal(p.St.StartDate.Year));
+    AppendSearchRows(p, text);
+    return text;
   }
-  return ListHeader(CreatedLine(p.St)) + CatalogueRows(p);
+  std::string text = ListHeader(CreatedLine(p.St));
+  AppendCatalogueRows(p, text);
+  return text;
 }
 
 }  // namespace
