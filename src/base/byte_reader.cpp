@@ -64,5 +64,4 @@ void AppendFloat(std::string& out, float value) {
   AppendInt32(out, static_cast<std::int32_t>(bits));
 }
 
-
 }  // namespace pelagrim

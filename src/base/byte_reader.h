@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-
 namespace pelagrim {
 
 /// Outcome of a reader: read whole, read in part because the bytes did not
@@ -41,7 +40,5 @@ inline std::int32_t LittleInt32(const char* bytes) {
 float LittleFloat(const char* bytes);
 void AppendInt32(std::string& out, std::int32_t value);
 void AppendFloat(std::string& out, float value);
-
-
 
 }  // namespace pelagrim

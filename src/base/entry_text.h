@@ -49,7 +49,6 @@ class EntryText {
   const char* c_str() const noexcept { return data(); }
   std::size_t size() const noexcept { return size_; }
   bool empty() const noexcept { return size_ == 0; }
-  char operator[](std::size_t i) const noexcept { return data()[i]; }
   std::string_view view() const noexcept { return {data(), size_}; }
   operator std::string_view() const noexcept { return view(); }
   std::string str() const { return std::string(view()); }
@@ -58,12 +57,6 @@ class EntryText {
     return a.view() == b.view();
   }
   friend bool operator==(const EntryText& a, std::string_view b) noexcept {
-    return a.view() == b;
-  }
-  friend bool operator==(const EntryText& a, const std::string& b) noexcept {
-    return a.view() == b;
-  }
-  friend bool operator==(const EntryText& a, const char* b) noexcept {
     return a.view() == b;
   }
 
@@ -99,16 +92,11 @@ inline std::string operator+(const std::string& a, const EntryText& b) {
 inline std::string operator+(std::string&& a, const EntryText& b) {
   return std::move(a.append(b.view()));
 }
-inline std::string operator+(const char* a, const EntryText& b) {
-  return std::string(a).append(b.view());
-}
 inline std::string operator+(const EntryText& a, const std::string& b) {
   return a.str().append(b);
 }
 inline std::string operator+(const EntryText& a, const EntryText& b) {
   return a.str().append(b.view());
 }
-inline std::string operator+(const EntryText& a, const char* b) { return a.str().append(b); }
-inline std::string operator+(const EntryText& a, char b) { return a.str() += b; }
 
 }  // namespace pelagrim

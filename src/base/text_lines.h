@@ -45,5 +45,4 @@ class ChunkedLines {
   std::size_t pos_ = 0;
 };
 
-
 }  // namespace pelagrim

@@ -1,21 +1,20 @@
 // Orders the three catalogue lists by the upper-cased file-name part of
-// their entries and takes out repeated archive members (FirstMembers). The
-// sort is stable, so entries with equal keys keep the order the scan found
-// them in and every run gives the same lists.
+// their entries and takes out repeated archive members. The sort is stable,
+// so entries with equal keys keep the order the scan found them in and every
+// run gives the same lists.
 //
 // Keys are made once per entry into one buffer, the order is found by
 // sorting small records that lead with the key's first eight bytes as a
 // number, and the entries are then moved into place along the cycles of
 // that order, each once, through one spare entry: the entries that stay
-// to the front, the repeats behind them, where they are let go. The keys
-// of the entries that stay, in their new order, go on to the list views.
+// to the front, the repeats behind them, where they are let go.
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 
+#include "base/ansi_text.h"
 #include "base/memory_hint.h"
-#include "catalogue/catalogue_rows.h"
 #include "catalogue/list_views.h"
 
 namespace pelagrim {
@@ -41,6 +40,42 @@ std::uint64_t HeadOf(std::string_view key) {
   return head;
 }
 
+/// How many characters of a file-name part a repeat ignores at its end:
+/// textures are repeats by their whole file-name part; descriptions and
+/// meshes without its last four characters, so that X.cmx and X.bcf repeat
+/// each other.
+template <typename Entry>
+constexpr std::size_t kRepeatStrip = 4;
+template <>
+constexpr std::size_t kRepeatStrip<BmpEntry> = 0;
+
+/// Tells, entry by entry along a sorted list, which entries stay in the
+/// catalogue: among entries with the same key that follow each other, every
+/// loose file and the first archive member; a later archive member repeats
+/// it (the game loads only one of them). The keys must stay in place while
+/// the walk goes on.
+class FirstMembers {
+ public:
+  explicit FirstMembers(std::size_t strip) : strip_(strip) {}
+
+  bool Keep(std::string_view key, bool member) {
+    key.remove_suffix(std::min(strip_, key.size()));
+    const bool same = started_ && key == previous_;
+    started_ = true;
+    previous_ = key;
+    if (!same) memberSeen_ = false;
+    if (memberSeen_ && same && member) return false;
+    if (member) memberSeen_ = true;
+    return true;
+  }
+
+ private:
+  std::size_t strip_;
+  std::string_view previous_;
+  bool started_ = false;
+  bool memberSeen_ = false;
+};
+
 /// Puts list[order[i]] at position i for every i, moving each entry once.
 template <typename Entry>
 void Permute(std::vector<Entry>& list, std::vector<std::uint32_t>& order) {
@@ -61,6 +96,16 @@ void Permute(std::vector<Entry>& list, std::vector<std::uint32_t>& order) {
       hole = from;
     }
   }
+}
+
+/// Appends the sort key of a catalogue entry to out: the file-name part of
+/// its FileName, upper-cased.
+void AppendSortKey(std::string& out, std::string_view fileName) {
+  const std::string_view name = FileNamePart(fileName);
+  const std::size_t start = out.size();
+  out.resize(start + name.size());
+  char* to = out.data() + start;
+  for (std::size_t i = 0; i < name.size(); ++i) to[i] = UpperAnsi(name[i]);
 }
 
 /// The sort keys of list, in list order, with the first bytes of each as
@@ -85,78 +130,44 @@ std::vector<KeyRecord> MakeKeys(const std::vector<Entry>& list, std::string& key
   return records;
 }
 
-/// The keys of the records, in the records' order.
-ListKeys KeysOf(std::string&& keys, const std::vector<KeyRecord>& records) {
-  ListKeys out;
-  out.Text = std::move(keys);
-  out.Places.reserve(records.size());
-  for (const KeyRecord& r : records) out.Places.push_back({r.Offset, r.Length});
-  return out;
-}
-
 template <typename Entry>
-ListKeys SortByFileName(std::vector<Entry>& list) {
+void SortByFileName(std::vector<Entry>& list) {
+  if (list.size() < 2) return;
   std::string keys;
   std::vector<KeyRecord> records = MakeKeys(list, keys);
-  if (list.size() < 2) return KeysOf(std::move(keys), records);
   const std::string_view all = keys;
   // std::string_view compares bytes as unsigned codes; a prefix sorts first.
   std::stable_sort(records.begin(), records.end(), [all](const KeyRecord& a, const KeyRecord& b) {
     if (a.Head != b.Head) return a.Head < b.Head;
     return all.substr(a.Offset, a.Length) < all.substr(b.Offset, b.Length);
   });
-  // The records of the entries that stay move to the front, in order; the
-  // repeats' indexes fill the places behind them.
+  // The entries that stay go to the front, in order; the repeats fill the
+  // places behind them.
   std::vector<std::uint32_t> order(list.size());
   std::vector<std::uint32_t> repeats;
   FirstMembers first(kRepeatStrip<Entry>);
   std::size_t kept = 0;
   for (const KeyRecord& r : records) {
     if (first.Keep(all.substr(r.Offset, r.Length), r.Member)) {
-      order[kept] = r.Index;
-      records[kept++] = r;
+      order[kept++] = r.Index;
     } else {
       repeats.push_back(r.Index);
     }
   }
   std::copy(repeats.begin(), repeats.end(), order.begin() + static_cast<std::ptrdiff_t>(kept));
-  records.resize(kept);
   Permute(list, order);
   list.resize(kept);
-  return KeysOf(std::move(keys), records);
-}
-
-template <typename Entry>
-ListKeys KeysInOrder(const std::vector<Entry>& list) {
-  std::string keys;
-  const std::vector<KeyRecord> records = MakeKeys(list, keys);
-  return KeysOf(std::move(keys), records);
 }
 
 }  // namespace
 
-void AppendSortKey(std::string& out, std::string_view fileName, std::size_t strip) {
-  const std::string_view name = FileNamePart(fileName);
-  const std::size_t kept = name.size() - std::min(strip, name.size());
-  const std::size_t start = out.size();
-  out.resize(start + kept);
-  char* to = out.data() + start;
-  for (std::size_t i = 0; i < kept; ++i) to[i] = UpperAnsi(name[i]);
-}
-
-CatalogueKeys SortCatalogue(Program& p) {
+void SortCatalogue(Program& p) {
   SkinCatalogue& c = p.St.Catalogue;
   // The entries hold their texts, so moving them into order also puts the
   // texts of neighbouring entries side by side for every later pass.
-  CatalogueKeys keys;
-  keys.Cmx = SortByFileName(c.CmxList);
-  keys.Skn = SortByFileName(c.SknList);
-  keys.Bmp = SortByFileName(c.BmpList);
-  return keys;
-}
-
-CatalogueKeys CatalogueKeysOf(const SkinCatalogue& c) {
-  return CatalogueKeys{KeysInOrder(c.CmxList), KeysInOrder(c.SknList), KeysInOrder(c.BmpList)};
+  SortByFileName(c.CmxList);
+  SortByFileName(c.SknList);
+  SortByFileName(c.BmpList);
 }
 
 }  // namespace pelagrim

@@ -1,9 +1,5 @@
-// Fills the catalogue list views from the sorted lists. Among entries with
-// the same key that follow each other, the first archive member is shown and
-// every later archive member is dropped from the catalogue (the game loads
-// only one of them); loose files are always shown and kept (FirstMembers).
-
-#include <algorithm>
+// Fills the catalogue list views from the sorted lists, from which the sort
+// has taken repeated archive members out.
 
 #include "base/ui_helpers.h"
 #include "catalogue/catalogue_rows.h"
@@ -13,25 +9,13 @@ namespace pelagrim {
 
 namespace {
 
-/// Walks a sorted list whose keys are given, keeping each entry that is
-/// not a repeated archive member (moved down over the dropped ones) and
-/// handing it to onKept with its index after the deletions so far. (The
-/// sort has taken the repeats out already; lists handed over otherwise
-/// may still hold some.)
-template <typename Entry, typename OnKept>
-void KeepFirstMembers(Program& p, std::vector<Entry>& list, const ListKeys& keys, OnKept onKept) {
-  FirstMembers first(kRepeatStrip<Entry>);
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    if (!first.Keep(keys[i], list[i].Source != SourceFolder)) continue;
-    if (kept != i) list[kept] = std::move(list[i]);
-    onKept(list[kept], kept);
-    ++kept;
-  }
-  // Nothing is drawn during a pass, so the counters shown after each entry
-  // are shown once, when the pass ends.
+/// Hands every entry of a list to onEntry with its index, then shows the
+/// counters: nothing is drawn during a pass, so the counters shown after each
+/// entry are shown once, when the pass ends.
+template <typename Entry, typename OnEntry>
+void EachEntry(Program& p, const std::vector<Entry>& list, OnEntry onEntry) {
+  for (std::size_t i = 0; i < list.size(); ++i) onEntry(list[i], i);
   if (!list.empty()) ShowListCounters(p, LoadingWindow);
-  list.resize(kept);
 }
 
 /// Adds an entry's row to the view of its kind and to the playable or other
@@ -75,7 +59,7 @@ struct HeadRun {
 
 }  // namespace
 
-void FillListViews(Program& p, const CatalogueKeys& keys) {
+void FillListViews(Program& p) {
   for (int view : {PlayableCmxView, PlayableSknView, PlayableBmpView, OtherSkinsView,
                    SearchResultsView}) {
     p.Os.ShowControl(view, false);
@@ -84,21 +68,21 @@ void FillListViews(Program& p, const CatalogueKeys& keys) {
   c.CmxCount = c.SknCount = c.BmpCount = 0;
   ListRow row;
 
-  KeepFirstMembers(p, c.BmpList, keys.Bmp, [&](const BmpEntry& e, std::size_t) {
+  EachEntry(p, c.BmpList, [&](const BmpEntry& e, std::size_t) {
     c.BmpCount += 1;
     AddRows(p, e, PlayableBmpView, row);
   });
   Advance(p);
 
   HeadRun heads;
-  KeepFirstMembers(p, c.CmxList, keys.Cmx, [&](const CmxEntry& e, std::size_t index) {
+  EachEntry(p, c.CmxList, [&](const CmxEntry& e, std::size_t index) {
     c.CmxCount += 1;
     AddRows(p, e, PlayableCmxView, row);
     heads.See(e, index);
   });
   Advance(p);
 
-  KeepFirstMembers(p, c.SknList, keys.Skn, [&](const SknEntry& e, std::size_t) {
+  EachEntry(p, c.SknList, [&](const SknEntry& e, std::size_t) {
     c.SknCount += 1;
     AddRows(p, e, PlayableSknView, row);
   });

@@ -2,43 +2,18 @@
 // The list views of the main window: which one is shown, the counters in
 // the status bars, the progress bars and the column widths.
 
-#include <cstdint>
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "base/program_state.h"
 
 namespace pelagrim {
 
-/// The sort keys of one catalogue list (see AppendSortKey), in list order:
-/// where each lies in Text.
-struct ListKeys {
-  struct Place {
-    std::uint32_t Offset = 0;
-    std::uint32_t Length = 0;
-  };
-  std::string Text;
-  std::vector<Place> Places;
-
-  std::string_view operator[](std::size_t i) const {
-    return std::string_view(Text).substr(Places[i].Offset, Places[i].Length);
-  }
-};
-struct CatalogueKeys {
-  ListKeys Cmx, Skn, Bmp;
-};
-
 /// Sorts CmxList, SknList and BmpList by file name and takes repeated archive
-/// members out of them (FirstMembers); the keys in the new order.
-CatalogueKeys SortCatalogue(Program& p);
-/// The keys of the three lists as they stand.
-CatalogueKeys CatalogueKeysOf(const SkinCatalogue& c);
-/// Fills the catalogue list views from the sorted lists, whose keys are
-/// given, dropping repeated archive members; sets the counters and the head
-/// indexes.
-void FillListViews(Program& p, const CatalogueKeys& keys);
-inline void FillListViews(Program& p) { FillListViews(p, CatalogueKeysOf(p.St.Catalogue)); }
+/// members out of them: among entries with the same key that follow each
+/// other, every loose file and the first archive member stay; a later archive
+/// member repeats it (the game loads only one of them).
+void SortCatalogue(Program& p);
+/// Fills the catalogue list views from the sorted lists; sets the counters
+/// and the head indexes.
+void FillListViews(Program& p);
 
 /// Disables the commands on the viewed file, refreshes the main counters and
 /// shows the view of ListShown (the check results for 4).

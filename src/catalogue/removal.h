@@ -33,5 +33,4 @@ void MarkRemoved(Program& p, const std::string& name, const std::string& locatio
 void MarkRemoved(Program& p, const std::string& name, const std::string& location, int playable,
                  RowFinder& finder);
 
-
 }  // namespace pelagrim

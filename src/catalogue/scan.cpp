@@ -128,7 +128,8 @@ void ScanGameFolder(Program& p) {
   c.FarFilesFound = 0;
   for (const std::string& folder : c.FolderList) ScanFolder(p, folder);
   ScanMessage(p, " Creating File Lists");
-  FillListViews(p, SortCatalogue(p));
+  SortCatalogue(p);
+  FillListViews(p);
   ShowSelectedList(p);
 }
 

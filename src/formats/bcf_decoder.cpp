@@ -102,5 +102,4 @@ std::vector<std::string> DecodeBcf(std::string_view member, std::string_view arc
   return lines;
 }
 
-
 }  // namespace pelagrim

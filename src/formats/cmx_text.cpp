@@ -59,6 +59,4 @@ std::string JoinCmxText(const std::vector<std::string>& lines) {
   return text;
 }
 
-
-
 }  // namespace pelagrim

@@ -1,12 +1,11 @@
 #pragma once
-// Skin descriptions as text: reading a loose CMX file into CmxLines, with the
-// line-end repair mode, and writing CmxLines back.
+// Skin descriptions as text: the line-end mode and line count of a file's
+// bytes, their lines, and the lines joined back into text.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
-
 
 namespace pelagrim {
 
@@ -35,6 +34,5 @@ constexpr std::size_t MaxDescriptionLines = 1 << 16;
 
 /// How many lines SplitCmxText makes of the bytes, counted without copying.
 std::size_t CmxLineCount(std::string_view bytes, std::int32_t mode);
-
 
 }  // namespace pelagrim

@@ -60,11 +60,8 @@ bool ReadEntry(DirectoryCursor& cursor, FarMember& member) {
 
 }  // namespace
 
-namespace {
-
-/// The directory walk, handing every entry to onMember as it is read.
-template <typename OnMember>
-ReadStatus Walk(const ByteReader& archive, const OnMember& onMember) {
+ReadStatus WalkFarDirectory(const ByteReader& archive,
+                            const std::function<void(const FarMember&)>& onMember) {
   std::string header;
   if (!ReadRange(archive, 12, 4, header)) return ReadStatus::Damaged;
   DirectoryCursor cursor(archive, LittleInt32(header.data()));
@@ -79,21 +76,9 @@ ReadStatus Walk(const ByteReader& archive, const OnMember& onMember) {
   return ReadStatus::Ok;
 }
 
-}  // namespace
-
-ReadStatus WalkFarDirectory(const ByteReader& archive,
-                            const std::function<void(const FarMember&)>& onMember) {
-  return Walk(archive, onMember);
-}
-
-
 ReadStatus ReadFarMember(const ByteReader& archive, std::int32_t offset, std::int32_t size,
                          std::string& out) {
   return ReadRange(archive, offset, size, out) ? ReadStatus::Ok : ReadStatus::Damaged;
 }
-
-
-
-
 
 }  // namespace pelagrim

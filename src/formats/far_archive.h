@@ -1,6 +1,5 @@
 #pragma once
-// FAR archives: the directory walk that catalogues members, the read of one
-// member's bytes, and the texture writer.
+// FAR archives: the directory walk and the read of one member's bytes.
 
 #include <cstdint>
 #include <functional>
@@ -26,12 +25,9 @@ struct FarMember {
 ReadStatus WalkFarDirectory(const ByteReader& archive,
                             const std::function<void(const FarMember&)>& onMember);
 
-
 /// The size bytes at offset; Damaged (out empty) when they do not lie wholly
 /// inside the archive, so nothing is allocated for a size the file cannot hold.
 ReadStatus ReadFarMember(const ByteReader& archive, std::int32_t offset, std::int32_t size,
                          std::string& out);
-
-
 
 }  // namespace pelagrim

@@ -115,10 +115,4 @@ ReadStatus ReadBinaryMeshHeader(std::string_view data, std::vector<std::string>&
   return bones > MaxMeshBones ? ReadStatus::Damaged : ReadStatus::Ok;
 }
 
-
-
-
-
-
-
 }  // namespace pelagrim

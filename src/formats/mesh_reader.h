@@ -50,6 +50,4 @@ ReadStatus ReadTextMeshHeader(std::string_view data, std::vector<std::string>& l
 ReadStatus ReadBinaryMeshHeader(std::string_view data, std::vector<std::string>& lines,
                                 std::size_t& bodyStart);
 
-
-
 }  // namespace pelagrim

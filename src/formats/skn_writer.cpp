@@ -96,6 +96,4 @@ bool BmfToSkn(std::string_view data, std::string& out) {
   });
 }
 
-
-
 }  // namespace pelagrim

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-
 namespace pelagrim {
 
 /// A float as the SKN text holds it: six decimals, as "%f" writes it.
@@ -24,6 +23,5 @@ bool BmfBodyComplete(std::string_view data, std::size_t bodyStart);
 bool BmfToSkn(std::string_view data, const std::function<bool(std::string_view)>& write);
 /// The same, collected in out.
 bool BmfToSkn(std::string_view data, std::string& out);
-
 
 }  // namespace pelagrim

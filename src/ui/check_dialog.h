@@ -7,7 +7,6 @@
 
 namespace pelagrim {
 
-
 enum CheckControlId {
   CheckButton = 700,
   CheckCancelButton = 701,

@@ -10,8 +10,6 @@
 
 namespace pelagrim {
 
-
-
 /// Opens the chosen row of a list view in its viewer; the row's file name
 /// and location become SelectedFile and SelectedLocation.
 void OpenSelectedRow(Program& p, int listView);
@@ -20,7 +18,6 @@ void ViewFile(Program& p);
 /// Copies the viewed texture or skin description to the clipboard and sets
 /// ClipboardFileName.
 void CopyFileToClipboard(Program& p);
-
 
 /// Shows catalogue entries by index, as the export loads them; SelectedFile
 /// must already name the entry. False when nothing could be loaded.

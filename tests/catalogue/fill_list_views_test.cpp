@@ -86,6 +86,7 @@ TEST_F(CatalogueListsTest, RepeatedArchiveMembersAreDropped) {
     Cmx(c.Name, c.Source, c.Location);
     if (c.Kept) want.push_back(std::string(c.Name) + "@" + c.Location);
   }
+  SortCatalogue(P());
   FillListViews(P());
   EXPECT_EQ(CmxLocations(), want);
   EXPECT_EQ(P().St.Catalogue.CmxCount, static_cast<std::int32_t>(want.size()));

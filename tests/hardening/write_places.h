@@ -102,5 +102,4 @@ inline WritePlaces PlacesOf(HeadlessPlatform& os, const Program& p,
   return places;
 }
 
-
 }  // namespace pelagrim

@@ -84,7 +84,6 @@ void Settle() {
 
 HWND Toolbar(HWND main) { return FindWindowExA(main, nullptr, TOOLBARCLASSNAMEA, nullptr); }
 
-
 void Select(HWND main, int entry, int view) {
   HWND selector = GetDlgItem(main, kSelector);
   HWND list = GetDlgItem(main, view);
@@ -151,6 +150,5 @@ HWND ShownWindowWithChild(int childId) {
   HWND window = WindowWithChild(childId);
   return window && IsWindowVisible(window) ? window : nullptr;
 }
-
 
 }  // namespace winedriver
