@@ -306,6 +306,12 @@ std::vector<std::uint32_t> BarEnds(HWND main) {
   if (!bar || !IsWindowVisible(bar) || GetUpdateRect(bar, nullptr, FALSE)) return {};
   RECT rect;
   GetWindowRect(bar, &rect);
+  // A window still over the bar (the check dialog while it closes, a message
+  // box) would be read in its place: only a bar on top at both ends is read.
+  const int y = (rect.bottom - rect.top) / 2;
+  for (const int x : {3, static_cast<int>(rect.right - rect.left) - 4}) {
+    if (WindowFromPoint(POINT{rect.left + x, rect.top + y}) != bar) return {};
+  }
   Pixels pixels = CaptureScreen(rect);
   if (pixels.Width < 8) return {};
   return {pixels.At(3, pixels.Height / 2), pixels.At(pixels.Width - 4, pixels.Height / 2)};
