@@ -177,6 +177,7 @@ void ReadMeshMember(Program& p, const ScanItem& item, MeshMembers* members, Entr
   std::string scratch;
   if (members != nullptr && members->Archive != nullptr) {
     members->AnyRead = true;
+    members->ReadHere = true;
     members->LastOffset = item.MemberOffset;
     members->LastSize = item.MemberSize;
     members->LastRead = ReadMemberHead(*members, item);
@@ -209,11 +210,14 @@ std::string LooseTextureName(Program& p, const std::string& path) {
 
 void KeepLastMesh(Program& p, const MeshMembers& members) {
   if (!members.AnyRead) return;
-  if (!members.LastRead) {
-    ReleaseMeshData(p.St.Buffers);
-    return;
+  if (members.LastRead) {
+    OpenedFile file(p.Os, members.LastArchive);
+    if (file.IsOpen()) {
+      LoadMeshBytes(p, file.Bytes(), members.LastOffset, members.LastSize);
+      return;
+    }
   }
-  LoadMeshBytes(p, *members.Archive, members.LastOffset, members.LastSize);
+  ReleaseMeshData(p.St.Buffers);
 }
 
 std::string LocationOf(const Program& p, const std::string& base) {

@@ -13,21 +13,24 @@ namespace pelagrim {
 /// are read for their suit name and skins and repaired when their line ends
 /// would be misread.
 void ClassifyCmx(Program& p, const ScanItem& item);
-/// The mesh members of one archive as its cataloguer reads them: of each
-/// only its head, as far as its texture name goes, into one buffer that only
-/// grows; and where the last one asked for lies, so that KeepLastMesh can
-/// leave that one whole in MeshData, as reading each into MeshData would have.
+/// The mesh members of the scan's archives as their cataloguer reads them:
+/// of each only its head, as far as its texture name goes, into one buffer
+/// kept from archive to archive; and where the last one asked for lies, so
+/// that KeepLastMesh can leave that one whole in MeshData once the scan is
+/// done, as reading each into MeshData would have, without reading whole
+/// the last mesh of every archive on the way.
 struct MeshMembers {
-  explicit MeshMembers(std::string& buffer) : Head(buffer) {}
   const ByteReader* Archive = nullptr;  // the open archive, while it is walked
-  std::string& Head;        // the head of the member read last
+  std::string Head;         // the head of the member read last
+  bool ReadHere = false;    // a member of the archive being walked was asked for
   bool AnyRead = false;     // a member was asked for
-  bool LastRead = false;    // the last one asked for lay in the archive and was read
+  bool LastRead = false;    // the last one asked for lay in its archive and was read
+  std::string LastArchive;  // the archive of the last one asked for
   std::int32_t LastOffset = 0;
   std::int32_t LastSize = 0;
 };
 /// Reads the last mesh member asked for whole into MeshData (absent when it
-/// could not be read), from the archive still open; MeshData stays as it was
+/// could not be read), opening its archive again; MeshData stays as it was
 /// when none was asked for.
 void KeepLastMesh(Program& p, const MeshMembers& members);
 

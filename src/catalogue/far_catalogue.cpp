@@ -52,15 +52,15 @@ const Dispatch* DispatchOf(std::string_view memberName) {
 namespace {
 
 /// Hands every member of the open archive that looks like a skin file to
-/// its classifier, then leaves the last mesh member whole in MeshData.
+/// its classifier, and notes in meshes where the last mesh member lies.
 void CatalogueMembers(Program& p, const std::string& archivePath, const ByteReader& archive,
-                      std::string& meshBuffer) {
+                      MeshMembers& meshes) {
   ScanItem item;
   item.Folder = std::string(FolderPart(archivePath));
   item.Archive = archivePath;
   item.Location = LocationOf(p, archivePath);
-  MeshMembers meshes(meshBuffer);
   meshes.Archive = &archive;
+  meshes.ReadHere = false;
   WalkFarDirectory(archive, [&](const FarMember& member) {
     if (!MemberNameFilter(member.Name)) return;
     const Dispatch* d = DispatchOf(member.Name);
@@ -75,16 +75,17 @@ void CatalogueMembers(Program& p, const std::string& archivePath, const ByteRead
       case MemberKind::Texture: ClassifyBmp(p, item); break;
     }
   });
-  KeepLastMesh(p, meshes);
+  meshes.Archive = nullptr;
+  if (meshes.ReadHere) meshes.LastArchive = archivePath;
 }
 
 }  // namespace
 
-void CatalogueFar(Program& p, const std::string& archivePath, std::string& meshBuffer) {
+void CatalogueFar(Program& p, const std::string& archivePath, MeshMembers& meshes) {
   p.St.Catalogue.FarFilesFound += 1;
   ShowScanCounters(p);
   OpenedFile file(p.Os, archivePath);
-  if (file.IsOpen()) CatalogueMembers(p, archivePath, file.Bytes(), meshBuffer);
+  if (file.IsOpen()) CatalogueMembers(p, archivePath, file.Bytes(), meshes);
   ShowScanCounters(p);
 }
 

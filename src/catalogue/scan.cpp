@@ -43,18 +43,17 @@ void LoosePass(Program& p, const std::string& folder, const std::string& relativ
   AdvanceProgress(p, 1.0f);
 }
 
-void ArchivePass(Program& p, const std::string& folder) {
+void ArchivePass(Program& p, const std::string& folder, MeshMembers& meshes) {
   const std::vector<std::string> archives = p.Os.ListFileNames(folder, "*.far");
   if (archives.empty()) return;
-  std::string meshBuffer;
   for (const std::string& archive : archives) {
     ScanMessage(p, " Finding skin files: " + archive);
-    CatalogueFar(p, folder + archive, meshBuffer);
+    CatalogueFar(p, folder + archive, meshes);
   }
   AdvanceProgress(p, 3.0f);
 }
 
-void ScanFolder(Program& p, const std::string& folder) {
+void ScanFolder(Program& p, const std::string& folder, MeshMembers& meshes) {
   SkinCatalogue& c = p.St.Catalogue;
   c.FoldersScanned += 1;
   ShowScanCounters(p);
@@ -63,7 +62,7 @@ void ScanFolder(Program& p, const std::string& folder) {
   LoosePass(p, folder, relative, "*.skn", ".skn",
             [](Program& q, const ScanItem& i) { ClassifySkn(q, i); });
   LoosePass(p, folder, relative, "*.bmp", ".bmp", ClassifyBmp);
-  ArchivePass(p, folder);
+  ArchivePass(p, folder, meshes);
 }
 
 }  // namespace
@@ -126,7 +125,9 @@ void ScanGameFolder(Program& p) {
   c.FoldersScanned = 0;
   c.FilesFound = 0;
   c.FarFilesFound = 0;
-  for (const std::string& folder : c.FolderList) ScanFolder(p, folder);
+  MeshMembers meshes;
+  for (const std::string& folder : c.FolderList) ScanFolder(p, folder, meshes);
+  KeepLastMesh(p, meshes);
   ScanMessage(p, " Creating File Lists");
   SortCatalogue(p);
   FillListViews(p);

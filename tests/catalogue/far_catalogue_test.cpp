@@ -1,6 +1,7 @@
 // Cataloguing an archive's members: the texture names of its meshes, read
 // from the members' heads alone, and MeshData left holding the last mesh
-// member whole, as the viewer and the mesh writer expect after a scan.
+// member of the scan whole, as the viewer and the mesh writer expect after
+// a scan.
 
 #include "base/byte_reader.h"
 #include "catalogue/far_catalogue.h"
@@ -55,9 +56,11 @@ class FarCatalogueTest : public HeadlessProgramTest {
   std::int64_t Catalogue(const std::vector<Member>& members) {
     HostFile("Skins/a.far", FarOf(members));
     P().St.GameFolder = "C:\\";
-    std::string meshBuffer = "left over from a larger member before";
+    MeshMembers meshes;
+    meshes.Head = "left over from a larger member before";
     const std::int64_t before = Os().BytesRead();
-    CatalogueFar(P(), "C:\\Skins\\a.far", meshBuffer);
+    CatalogueFar(P(), "C:\\Skins\\a.far", meshes);
+    KeepLastMesh(P(), meshes);
     return Os().BytesRead() - before;
   }
 
@@ -155,6 +158,35 @@ TEST_F(FarCatalogueTest, AnArchiveWithoutMeshesLeavesMeshDataAsItWas) {
   EXPECT_EQ(P().St.Catalogue.BmpList.size(), 1u);
   EXPECT_EQ(P().St.Buffers.MeshData, "earlier mesh");
   EXPECT_TRUE(P().St.Buffers.MeshDataPresent);
+}
+
+TEST_F(FarCatalogueTest, MeshDataEndsWithTheLastMeshOfTheWholeScan) {
+  const std::string first = "xskin-a\nB003FAFitLgt_01\nrest";
+  const std::string second = "xskin-b\nB004MAFitDrk_02\nrest";
+  const struct {
+    const char* what;
+    std::vector<Member> later;  // the second archive
+    const std::string* kept;    // null: MeshData absent
+  } cases[] = {
+      {"a later archive without meshes", {{"B005FAFitMed_03.bmp", "BM"}}, &first},
+      {"a later archive with a mesh", {{"xskin-b004mafit_02-PELVIS-BODY.skn", second}}, &second},
+      {"a later mesh past the end", {{"xskin-b004mafit_02-PELVIS-BODY.skn", second, true}},
+       nullptr},
+  };
+  for (const auto& c : cases) {
+    HostFile("Skins/a.far", FarOf({{"xskin-b003fafit_01-PELVIS-BODY.skn", first},
+                                   {"B003FAFitLgt_01.bmp", "BM"}}));
+    HostFile("Skins/b.far", FarOf(c.later));
+    P().St.GameFolder = "C:\\";
+    P().St.Buffers = FormatBuffers{};
+    MeshMembers meshes;
+    CatalogueFar(P(), "C:\\Skins\\a.far", meshes);
+    CatalogueFar(P(), "C:\\Skins\\b.far", meshes);
+    KeepLastMesh(P(), meshes);
+    const FormatBuffers& b = P().St.Buffers;
+    EXPECT_EQ(b.MeshDataPresent, c.kept != nullptr) << c.what;
+    EXPECT_EQ(b.MeshData, c.kept != nullptr ? *c.kept : "") << c.what;
+  }
 }
 
 }  // namespace

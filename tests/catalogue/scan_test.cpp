@@ -1,5 +1,6 @@
 // The scan's reading: each folder listed once per pattern, each loose
-// description, loose mesh and archive opened once, textures never.
+// description, loose mesh and archive opened once, textures never; at the
+// end the archive of the last mesh member once more, for that member whole.
 
 #include <gtest/gtest.h>
 #include <map>
@@ -22,6 +23,7 @@ class CountingPlatform : public HeadlessPlatform {
 
   int OpenRead(const std::string& path) override {
     ++Opened[UpperAnsi(path)];
+    Last = UpperAnsi(path);
     return HeadlessPlatform::OpenRead(path);
   }
   std::vector<DirEntry> ListFolder(const std::string& folder, const std::string& pattern) override {
@@ -35,6 +37,7 @@ class CountingPlatform : public HeadlessPlatform {
   }
 
   std::map<std::string, int> Opened;
+  std::string Last;  // the file opened last
   std::map<std::string, int> Listed;
 };
 
@@ -67,7 +70,11 @@ TEST(ScanTest, ReadsEachSkinFileOnceAndListsEachFolderOncePerPattern) {
       if (EndsWithNoCase(f.Path, read)) expected[UpperAnsi("G:\\" + f.Path)] = 1;
     }
   }
+  ASSERT_TRUE(EndsWithNoCase(os.Last, ".far"));
+  ASSERT_EQ(os.Opened[os.Last], 2);
+  os.Opened[os.Last] = 1;
   EXPECT_EQ(os.Opened, expected);
+  EXPECT_TRUE(p.St.Buffers.MeshDataPresent);
 
   std::map<std::string, int> listed;
   for (const std::string& folder : p.St.Catalogue.FolderList) {

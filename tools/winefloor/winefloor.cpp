@@ -10,8 +10,9 @@
 // the end of their second line; of each archive (.far) the directory
 // position, the directory in one piece, the head of each mesh member (512
 // bytes, then twice as many while its second line or second string runs
-// past, never past the member) and the last mesh member whole, leaving out
-// the members the scan passes over by name. Textures are not opened.
+// past, never past the member), leaving out the members the scan passes
+// over by name; at the end the last mesh member of the whole scan, its
+// archive opened once more. Textures are not opened.
 
 #include <windows.h>
 
@@ -57,6 +58,7 @@ class Reader {
   explicit Reader(Count& count) : count_(count) {}
 
   void File(const std::string& path, void (Reader::*how)()) {
+    path_ = &path;
     file_ = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file_ == INVALID_HANDLE_VALUE) return;
@@ -88,7 +90,7 @@ class Reader {
     const std::vector<char> listing(buffer_.begin(), buffer_.begin() + size);
     if (size < 4) return;
     const std::int32_t members = Int32At(listing.data());
-    std::int64_t lastOffset = -1, lastSize = 0;
+    bool lastHere = false;
     std::size_t at = 4;
     for (std::int32_t i = 0; i < members && at + 16 <= listing.size(); ++i) {
       const std::int32_t memberSize = Int32At(listing.data() + at);
@@ -100,15 +102,20 @@ class Reader {
       at += length;
       const bool text = HasExtension(name, ".skn");
       if (PassedOver(name) || (!text && !HasExtension(name, ".bmf"))) continue;
-      lastOffset = -1;
+      lastHere = true;
+      lastOffset_ = -1;
       if (offset < 0 || memberSize <= 0 || offset > size_ - memberSize) continue;
       if (MemberHead(offset, memberSize, text)) {
-        lastOffset = offset;
-        lastSize = memberSize;
+        lastOffset_ = offset;
+        lastSize_ = memberSize;
       }
     }
-    // The program keeps the last mesh member of an archive whole.
-    if (lastOffset >= 0) At(lastOffset, lastSize);
+    if (lastHere) lastArchive_ = *path_;
+  }
+
+  /// The program keeps the last mesh member of the scan whole.
+  void LastMesh() {
+    if (lastOffset_ >= 0) File(lastArchive_, &Reader::LastMember);
   }
 
  private:
@@ -147,7 +154,13 @@ class Reader {
     }
   }
 
+  void LastMember() { At(lastOffset_, lastSize_); }
+
   Count& count_;
+  const std::string* path_ = nullptr;  // the file open
+  std::string lastArchive_;             // the archive of the last mesh member
+  std::int64_t lastOffset_ = -1;        // -1: none, or it could not be read
+  std::int64_t lastSize_ = 0;
   HANDLE file_ = INVALID_HANDLE_VALUE;
   std::int64_t size_ = 0;
   std::vector<char> buffer_ = std::vector<char>(1 << 16);
@@ -174,6 +187,7 @@ Count FloorReads(const std::string& root) {
       if (HasExtension(name, ".far")) reader.File(folder + name, &Reader::Archive);
     }
   }
+  reader.LastMesh();
   return count;
 }
 
