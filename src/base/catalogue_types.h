@@ -28,7 +28,8 @@ struct CmxEntry {
   std::string SkinKey;
   std::int8_t SkinCount = 0;
   std::string BoneSkins;  // bone|mesh|bone|mesh|...
-  EntryText Location;     // folder or archive path relative to GameFolder
+  SharedText Location;    // folder or archive path relative to GameFolder; shared by the
+                          // entries of one folder or archive
 };
 
 /// A mesh (loose ".skn"; ".skn" and ".bmf" archive members).
@@ -40,7 +41,7 @@ struct SknEntry {
   EntryText FileName;
   EntryText MeshName;     // file-name part without extension, upper-cased
   EntryText TextureName;  // line 2 of a text mesh, second string of a binary one
-  EntryText Location;
+  SharedText Location;
 };
 
 /// A texture (loose ".bmp"; ".bmp" archive members).
@@ -50,7 +51,7 @@ struct BmpEntry {
   std::int32_t FarSize = 0;
   std::int8_t Source = SourceFolder;
   EntryText FileName;
-  EntryText Location;
+  SharedText Location;
 };
 
 /// The file being catalogued, handed to a classifier.
@@ -62,8 +63,8 @@ struct ScanItem {
   std::int32_t MemberOffset = 0;
   std::int32_t MemberSize = 0;
   /// The Location its entry gets, made once per folder or archive by the
-  /// scan; made from Folder or Archive when empty.
-  std::string Location;
+  /// scan and shared by their entries; made from Folder or Archive when empty.
+  SharedText Location;
 };
 
 /// The catalogue lists and the counters the scan and the list views keep.

@@ -1,5 +1,7 @@
 #include "base/entry_text.h"
 
+#include <new>
+
 namespace pelagrim {
 
 void EntryText::Set(std::string_view text) {
@@ -28,6 +30,23 @@ void EntryText::assign(std::string_view text) {
   EntryText copy(text);
   Free();
   Take(copy);
+}
+
+void SharedText::Set(std::string_view text) {
+  if (text.empty()) return;
+  void* memory = ::operator new(sizeof(Block) + text.size() + 1);
+  block_ = new (memory) Block{1, text.size()};
+  std::memcpy(block_->Chars(), text.data(), text.size());
+  block_->Chars()[text.size()] = '\0';
+}
+
+void SharedText::Release() noexcept {
+  if (block_ == nullptr) return;
+  if (--block_->Copies == 0) {
+    block_->~Block();
+    ::operator delete(block_);
+  }
+  block_ = nullptr;
 }
 
 }  // namespace pelagrim

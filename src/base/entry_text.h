@@ -84,6 +84,75 @@ class EntryText {
   std::uint32_t size_ = 0;
 };
 
+/// A text shared by its copies: every entry of one folder or archive has the
+/// same Location, so the scan makes it once and each entry keeps a pointer
+/// to it instead of a copy. Copies count the text they share without locks:
+/// entries are made, copied and let go by one thread. An empty text holds
+/// nothing. Texts are only ever replaced whole, never changed in place.
+class SharedText {
+ public:
+  SharedText() noexcept = default;
+  explicit SharedText(std::string_view text) { Set(text); }
+  SharedText(const SharedText& other) noexcept : block_(other.block_) {
+    if (block_ != nullptr) ++block_->Copies;
+  }
+  SharedText(SharedText&& other) noexcept : block_(other.block_) { other.block_ = nullptr; }
+  ~SharedText() { Release(); }
+
+  SharedText& operator=(const SharedText& other) noexcept {
+    // Counted before this one lets its text go, which may be the same text.
+    Block* const shared = other.block_;
+    if (shared != nullptr) ++shared->Copies;
+    Release();
+    block_ = shared;
+    return *this;
+  }
+  SharedText& operator=(SharedText&& other) noexcept {
+    if (this != &other) {
+      Release();
+      block_ = other.block_;
+      other.block_ = nullptr;
+    }
+    return *this;
+  }
+  SharedText& operator=(std::string_view text) {
+    // text may lie in this object's own text: the new one is made first.
+    SharedText made(text);
+    return *this = std::move(made);
+  }
+  SharedText& operator=(const std::string& text) { return *this = std::string_view(text); }
+  SharedText& operator=(const char* text) { return *this = std::string_view(text); }
+
+  const char* data() const noexcept { return block_ != nullptr ? block_->Chars() : ""; }
+  const char* c_str() const noexcept { return data(); }
+  std::size_t size() const noexcept { return block_ != nullptr ? block_->Size : 0; }
+  bool empty() const noexcept { return size() == 0; }
+  std::string_view view() const noexcept { return {data(), size()}; }
+  operator std::string_view() const noexcept { return view(); }
+  std::string str() const { return std::string(view()); }
+
+  friend bool operator==(const SharedText& a, const SharedText& b) noexcept {
+    return a.block_ == b.block_ || a.view() == b.view();
+  }
+  friend bool operator==(const SharedText& a, std::string_view b) noexcept {
+    return a.view() == b;
+  }
+
+ private:
+  /// The text's count of copies and its size, then its characters and a NUL,
+  /// in one allocation.
+  struct Block {
+    std::size_t Copies;
+    std::size_t Size;
+    char* Chars() noexcept { return reinterpret_cast<char*>(this + 1); }
+  };
+
+  void Set(std::string_view text);
+  void Release() noexcept;
+
+  Block* block_ = nullptr;
+};
+
 inline std::string operator+(const std::string& a, const EntryText& b) {
   std::string out;
   out.reserve(a.size() + b.size());
@@ -96,6 +165,20 @@ inline std::string operator+(const EntryText& a, const std::string& b) {
   return a.str().append(b);
 }
 inline std::string operator+(const EntryText& a, const EntryText& b) {
+  return a.str().append(b.view());
+}
+inline std::string operator+(const std::string& a, const SharedText& b) {
+  std::string out;
+  out.reserve(a.size() + b.size());
+  return out.append(a).append(b.view());
+}
+inline std::string operator+(std::string&& a, const SharedText& b) {
+  return std::move(a.append(b.view()));
+}
+inline std::string operator+(const SharedText& a, const std::string& b) {
+  return a.str().append(b);
+}
+inline std::string operator+(const SharedText& a, const EntryText& b) {
   return a.str().append(b.view());
 }
 

@@ -39,7 +39,7 @@ const std::string& BaseOf(const ScanItem& item) {
 }
 
 /// Sets the Location of the item's entry.
-void SetLocation(const Program& p, const ScanItem& item, EntryText& location) {
+void SetLocation(const Program& p, const ScanItem& item, SharedText& location) {
   if (item.Location.empty()) {
     location = LocationOf(p, BaseOf(item));
   } else {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,12 +47,40 @@ TEST(EntryText, TakesAPartOfItsOwnText) {
   }
 }
 
+TEST(SharedText, CopiesShareOneTextThatOutlivesEachOfThem) {
+  for (const std::string& first : kTexts) {
+    for (const std::string& second : kTexts) {
+      auto text = std::make_unique<SharedText>(first);
+      SharedText copy = *text;
+      EXPECT_EQ(copy.data(), text->data());  // one text, not two
+      EXPECT_EQ(copy.c_str()[copy.size()], '\0');
+      *text = second;
+      EXPECT_EQ(*text, second) << first.size() << " then " << second.size();
+      EXPECT_EQ(copy, first);
+      text.reset();
+      EXPECT_EQ(copy, first);
+      SharedText moved = std::move(copy);
+      EXPECT_EQ(moved, first);
+      EXPECT_TRUE(copy.empty());  // NOLINT(bugprone-use-after-move): a moved-from text is empty
+      copy = moved;
+      moved = copy;  // the same text again
+      moved = moved;  // NOLINT(clang-diagnostic-self-assign-overloaded)
+      moved = moved.view().substr(moved.empty() ? 0 : 1);
+      EXPECT_EQ(moved, std::string_view(first).substr(first.empty() ? 0 : 1));
+      EXPECT_EQ(copy, first);
+    }
+  }
+}
+
 TEST(EntryText, JoinsWithStrings) {
   const EntryText folder("GameData\\Skins\\");
   const EntryText name(std::string(60, 'x') + ".cmx");
   EXPECT_EQ(folder + name, "GameData\\Skins\\" + std::string(60, 'x') + ".cmx");
   EXPECT_EQ(std::string("C:\\Game\\") + folder, "C:\\Game\\GameData\\Skins\\");
   EXPECT_EQ(name + ".bak", std::string(60, 'x') + ".cmx.bak");
+  const SharedText shared("GameData\\Skins\\");
+  EXPECT_EQ(std::string("C:\\Game\\") + shared + name, "C:\\Game\\GameData\\Skins\\" + name.str());
+  EXPECT_EQ(shared + name, folder + name);
 }
 
 }  // namespace

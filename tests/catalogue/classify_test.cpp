@@ -38,7 +38,7 @@ TEST_F(ClassifyCmxTest, SkinCountsOutsideTheSuit) {
                        "\r\nPELVIS\r\nmesh\r\n0\r\n0\r\n0\r\n";
     HostFile("Skins/B001MAFit_01.cmx", text);
     P().St.Catalogue = SkinCatalogue{};
-    ClassifyCmx(P(), ScanItem{"C:\\Skins\\", "B001MAFit_01.cmx", "", SourceFolder, 0, 0, ""});
+    ClassifyCmx(P(), ScanItem{"C:\\Skins\\", "B001MAFit_01.cmx", "", SourceFolder, 0, 0, {}});
     const SkinCatalogue& cat = P().St.Catalogue;
     ASSERT_EQ(cat.CmxList.size(), c.Catalogued ? 1u : 0u) << c.Count;
     EXPECT_EQ(cat.FilesFound, c.Catalogued ? 1 : 0);
@@ -74,7 +74,7 @@ TEST_F(ClassifyCmxTest, SkeletonAndAnimationDescriptionsAreNoSkins) {
     text += c.LineEnd + std::string("0");
     HostFile("Skins/child-skeleton.cmx", text);
     P().St.Catalogue = SkinCatalogue{};
-    ClassifyCmx(P(), ScanItem{"C:\\Skins\\", "child-skeleton.cmx", "", SourceFolder, 0, 0, ""});
+    ClassifyCmx(P(), ScanItem{"C:\\Skins\\", "child-skeleton.cmx", "", SourceFolder, 0, 0, {}});
     EXPECT_EQ(P().St.Catalogue.CmxList.size(), c.Catalogued ? 1u : 0u) << c.Lines3And4;
     EXPECT_EQ(P().St.Catalogue.FilesFound, c.Catalogued ? 1 : 0) << c.Lines3And4;
     // A file left out is left alone: no line-end repair.
@@ -90,7 +90,7 @@ TEST_F(ClassifyCmxTest, UnwrittenRepairIsNeitherCountedNorLogged) {
   HostFile("Skins/B001MAFit_01.cmx",
            "//\r\nversion 300\r\n0\r\n1\r\nsuit\r\n0\r\n0\r\n1\r\nPELVIS\r\nmesh\r\n0\r\n0\r\n0");
   Os().AddFault(FileOp::Create, "C:\\Skins\\*", false);
-  ClassifyCmx(P(), ScanItem{"C:\\Skins\\", "B001MAFit_01.cmx", "", SourceFolder, 0, 0, ""});
+  ClassifyCmx(P(), ScanItem{"C:\\Skins\\", "B001MAFit_01.cmx", "", SourceFolder, 0, 0, {}});
   EXPECT_EQ(P().St.Catalogue.FixedCmxCount, 0);
   EXPECT_TRUE(HostExists("Backup/B001MAFit_01.cmx"));
   EXPECT_FALSE(HostExists("Backup/Fixed Files.doc"));
