@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/catalogue_types.h"
+#include "base/catalogue_view_rows.h"
 #include "base/check_types.h"
 #include "base/format_buffers.h"
 #include "base/search_types.h"
@@ -86,6 +87,7 @@ struct ProgramState {
 
   // subsystems' program-wide data
   SkinCatalogue Catalogue;
+  CatalogueViews CatalogueRows;  // what the catalogue views show, row by row
   FormatBuffers Buffers;
   ViewerState Viewer;
   CheckState Check;

@@ -6,6 +6,7 @@
 
 #include "base/ansi_text.h"
 #include "base/catalogue_types.h"
+#include "base/catalogue_view_rows.h"
 #include "base/ui_ids.h"
 #include "platform/platform.h"
 
@@ -16,15 +17,7 @@ namespace pelagrim {
 /// Location of a loose file or the archive's own file name.
 template <typename Entry>
 void CatalogueRowInto(const Entry& entry, ListRow& row) {
-  const bool loose = entry.Source == SourceFolder;
-  row.IconId = loose ? IconLooseFile : IconArchiveMember;
-  row.Column1.assign(FileNamePart(entry.FileName));
-  if (loose) {
-    row.Column2.assign(entry.Location);
-  } else {
-    row.Column2.assign(FileNamePart(entry.Location));
-  }
-  row.Red = false;
+  EntryRowInto(entry, entry.Source == SourceFolder, row);
 }
 
 /// The row of one entry, as CatalogueRowInto makes it.

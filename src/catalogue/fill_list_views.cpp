@@ -1,5 +1,7 @@
 // Fills the catalogue list views from the sorted lists, from which the sort
-// has taken repeated archive members out.
+// has taken repeated archive members out. The views take their rows from
+// the lists when they show or read them; filling them notes which entry
+// each row stands for.
 
 #include "base/ui_helpers.h"
 #include "catalogue/catalogue_rows.h"
@@ -18,17 +20,40 @@ void EachEntry(Program& p, const std::vector<Entry>& list, OnEntry onEntry) {
   if (!list.empty()) ShowListCounters(p, LoadingWindow);
 }
 
-/// Adds an entry's row to the view of its kind and to the playable or other
-/// view; row is the caller's, reused from entry to entry.
+/// Adds an entry's row to the rows of its kind and to the playable or
+/// other rows.
 template <typename Entry>
-void AddRows(Program& p, const Entry& entry, int kindView, ListRow& row) {
-  CatalogueRowInto(entry, row);
+void AddRows(CatalogueViews& views, const Entry& entry, EntryList list, std::size_t index,
+             CatalogueViewRows& kindRows) {
+  const bool loose = entry.Source == SourceFolder;
   if (entry.Playable == 1) {
-    p.Os.AddRow(kindView, row);
-    p.Os.AddRow(PlayableSkinsView, row);
+    kindRows.Add(list, index, loose);
+    views.PlayableSkins.Add(list, index, loose);
   } else {
-    p.Os.AddRow(OtherSkinsView, row);
+    views.OtherSkins.Add(list, index, loose);
   }
+}
+
+/// Counts the playable entries of a list.
+template <typename Entry>
+std::size_t PlayableCount(const std::vector<Entry>& list) {
+  std::size_t count = 0;
+  for (const Entry& e : list) count += e.Playable == 1 ? 1 : 0;
+  return count;
+}
+
+/// Makes room for every row at once, so that no row list is moved while
+/// it grows.
+void ReserveRows(const SkinCatalogue& c, CatalogueViews& views) {
+  const std::size_t bmp = PlayableCount(c.BmpList);
+  const std::size_t cmx = PlayableCount(c.CmxList);
+  const std::size_t skn = PlayableCount(c.SknList);
+  views.PlayableBmp.Reserve(bmp);
+  views.PlayableCmx.Reserve(cmx);
+  views.PlayableSkn.Reserve(skn);
+  views.PlayableSkins.Reserve(bmp + cmx + skn);
+  views.OtherSkins.Reserve(c.BmpList.size() + c.CmxList.size() + c.SknList.size() -
+                           (bmp + cmx + skn));
 }
 
 void Advance(Program& p) {
@@ -66,27 +91,40 @@ void FillListViews(Program& p) {
   }
   SkinCatalogue& c = p.St.Catalogue;
   c.CmxCount = c.SknCount = c.BmpCount = 0;
-  ListRow row;
+  CatalogueViews& views = p.St.CatalogueRows;
+  for (CatalogueViewRows* rows : {&views.PlayableBmp, &views.PlayableCmx, &views.PlayableSkn,
+                                  &views.PlayableSkins, &views.OtherSkins}) {
+    rows->Reset(c);
+  }
+  ReserveRows(c, views);
 
-  EachEntry(p, c.BmpList, [&](const BmpEntry& e, std::size_t) {
+  EachEntry(p, c.BmpList, [&](const BmpEntry& e, std::size_t index) {
     c.BmpCount += 1;
-    AddRows(p, e, PlayableBmpView, row);
+    AddRows(views, e, EntryList::Bmp, index, views.PlayableBmp);
   });
   Advance(p);
 
   HeadRun heads;
   EachEntry(p, c.CmxList, [&](const CmxEntry& e, std::size_t index) {
     c.CmxCount += 1;
-    AddRows(p, e, PlayableCmxView, row);
+    AddRows(views, e, EntryList::Cmx, index, views.PlayableCmx);
     heads.See(e, index);
   });
   Advance(p);
 
-  EachEntry(p, c.SknList, [&](const SknEntry& e, std::size_t) {
+  EachEntry(p, c.SknList, [&](const SknEntry& e, std::size_t index) {
     c.SknCount += 1;
-    AddRows(p, e, PlayableSknView, row);
+    AddRows(views, e, EntryList::Skn, index, views.PlayableSkn);
   });
   Advance(p);
+
+  const std::pair<int, const CatalogueViewRows*> shown[] = {
+      {PlayableBmpView, &views.PlayableBmp},     {PlayableCmxView, &views.PlayableCmx},
+      {PlayableSknView, &views.PlayableSkn},     {PlayableSkinsView, &views.PlayableSkins},
+      {OtherSkinsView, &views.OtherSkins}};
+  for (const auto& [view, rows] : shown) {
+    p.Os.SetRowSource(view, rows, static_cast<int>(rows->size()));
+  }
 
   p.Os.EnableControl(ListSelector, true);
   p.St.Busy = 0;

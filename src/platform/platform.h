@@ -139,6 +139,16 @@ struct ListRow {
   bool Red = false;       // text drawn in red
 };
 
+/// Rows a list view takes from the program whenever it shows or reads one,
+/// instead of keeping a copy of each: a catalogue view has 100,000s of rows.
+class RowSource {
+ public:
+  virtual ~RowSource() = default;
+  /// The row at index, below the count the source was handed over with,
+  /// into row (its texts' storage reused).
+  virtual void RowAt(int index, ListRow& row) const = 0;
+};
+
 enum class SizeKind { Restored, Minimized, Maximized };
 
 enum class EventKind { None, Close, Control, Toolbar, Size };
@@ -317,6 +327,11 @@ class Platform {
   virtual int ColumnWidth(int id, int column) = 0;
   virtual void ClearRows(int id) = 0;
   virtual void AddRow(int id, const ListRow& row) = 0;
+  /// Replaces the view's rows by count rows that source gives when they are
+  /// shown or read; source must stay as it is while the view shows them
+  /// (until ClearRows or the next SetRowSource). A row changed by SetRow is
+  /// kept by the view from then on; AddRow adds rows behind the source's.
+  virtual void SetRowSource(int id, const RowSource* source, int count) = 0;
   virtual void SetRow(int id, int index, const ListRow& row) = 0;
   /// The row at index; an empty row when there is none.
   virtual ListRow Row(int id, int index) = 0;

@@ -115,5 +115,52 @@ TEST_F(CatalogueListsTest, HeadIndexes) {
   }
 }
 
+TEST_F(CatalogueListsTest, ViewsShowTheirEntriesAndKeepAMovedFilesRowUntilItIsMarked) {
+  NewShownMainWindow();
+  for (int view : ListViewOf) {
+    Os().NewControl(MainWindow, ControlSpec{.Id = view, .Kind = ControlKind::ListView});
+  }
+  SkinCatalogue& cat = P().St.Catalogue;
+  BmpEntry bmp;
+  bmp.FileName = "B001MAFitLgt_01.bmp";
+  bmp.Location = "GameData\\Skins\\";
+  bmp.Playable = 1;
+  cat.BmpList.push_back(bmp);
+  Cmx("Skins\\odd.cmx", SourceFarText, "Packs\\A.far");
+  SknEntry skn;
+  skn.FileName = "xskin-b001mafit_01-PELVIS-BODY.skn";
+  skn.Source = SourceFarBinary;
+  skn.Location = "Packs\\B.far";
+  skn.Playable = 1;
+  cat.SknList.push_back(skn);
+  FillListViews(P());
+
+  auto rows = [&](int view) {
+    std::vector<std::string> out;
+    for (int i = 0; i < Os().RowCount(view); ++i) {
+      const ListRow r = Os().Row(view, i);
+      out.push_back(std::to_string(r.IconId) + " " + r.Column1 + " @ " + r.Column2);
+    }
+    return out;
+  };
+  const std::string bmpRow = "10 B001MAFitLgt_01.bmp @ GameData\\Skins\\";
+  const std::string sknRow = "11 xskin-b001mafit_01-PELVIS-BODY.skn @ B.far";
+  EXPECT_EQ(rows(PlayableSkinsView), (std::vector<std::string>{bmpRow, sknRow}));
+  EXPECT_EQ(rows(PlayableBmpView), (std::vector<std::string>{bmpRow}));
+  EXPECT_EQ(rows(PlayableSknView), (std::vector<std::string>{sknRow}));
+  EXPECT_EQ(rows(PlayableCmxView), (std::vector<std::string>{}));
+  EXPECT_EQ(rows(OtherSkinsView), (std::vector<std::string>{"11 odd.cmx @ A.far"}));
+
+  // The file is moved away: its rows stay as they were until the program
+  // marks them, and a marked row is kept as marked.
+  cat.BmpList[0].Source = SourceRemoved;
+  EXPECT_EQ(rows(PlayableBmpView), (std::vector<std::string>{bmpRow}));
+  Os().SetRow(PlayableBmpView, 0, ListRow{IconLooseFile, "B001MAFitLgt_01.bmp", "REMOVED", true});
+  EXPECT_EQ(rows(PlayableBmpView),
+            (std::vector<std::string>{"10 B001MAFitLgt_01.bmp @ REMOVED"}));
+  EXPECT_TRUE(Os().Row(PlayableBmpView, 0).Red);
+  EXPECT_EQ(rows(PlayableSkinsView), (std::vector<std::string>{bmpRow, sknRow}));
+}
+
 }  // namespace
 }  // namespace pelagrim

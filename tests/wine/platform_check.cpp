@@ -313,6 +313,32 @@ void CheckListView(Platform& os) {
   Same(os.SelectedRow(2), 50000, "SelectRow");
   os.SetRow(2, 50000, ListRow{11, "renamed.cmx", "REMOVED", false});
   Same(os.Row(2, 50000).Column2, std::string("REMOVED"), "SetRow");
+
+  // Rows the program gives when they are drawn or read.
+  struct Numbered : RowSource {
+    void RowAt(int index, ListRow& row) const override {
+      row = ListRow{11, "given" + std::to_string(index) + ".skn", "Pack.far", index == 7};
+    }
+  };
+  static const Numbered source;
+  os.SetRowSource(2, &source, 100000);
+  os.AddRow(2, ListRow{10, "own.cmx", "Skins\\", false});
+  Same(os.RowCount(2), 100001, "rows from a source, then the view's own");
+  Same(os.SelectedRow(2), -1, "no selection after new rows");
+  Same(os.Row(2, 99999).Column1, std::string("given99999.skn"), "the source's last row");
+  Same(os.Row(2, 100000).Column1, std::string("own.cmx"), "the view's own row behind them");
+  Same(os.Row(2, 7).Red, true, "a red row from the source");
+  os.PumpEvents();
+  Same(static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0)), 100001,
+       "the control learns the count of the source's rows");
+  item.iSubItem = 1;
+  SendMessageA(list, LVM_GETITEMTEXTA, 123, reinterpret_cast<LPARAM>(&item));
+  Same(std::string(text), std::string("given123.skn"), "the control shows the source's text");
+  os.SetRow(2, 5, ListRow{11, "given5.skn", "REMOVED", true});
+  Same(os.Row(2, 5).Column2, std::string("REMOVED"), "a changed source row is kept");
+  Same(os.Row(2, 6).Column2, std::string("Pack.far"), "its neighbours still come from the source");
+  SendMessageA(list, LVM_GETITEMTEXTA, 5, reinterpret_cast<LPARAM>(&item));
+  Same(std::string(text), std::string("given5.skn"), "the control shows the changed row");
   os.ClearRows(2);
   Same(os.RowCount(2), 0, "ClearRows");
   Same(os.SelectedRow(2), -1, "no selection after ClearRows");

@@ -3,6 +3,8 @@
 
 #include "platform/headless/headless_platform.h"
 
+#include <algorithm>
+
 namespace pelagrim {
 
 namespace {
@@ -41,6 +43,13 @@ void HeadlessPlatform::ClearRows(int id) {
 
 void HeadlessPlatform::AddRow(int id, const ListRow& row) {
   if (HeadlessControl* c = CtlOfKind(id, ControlKind::ListView)) c->Rows.push_back(row);
+}
+
+void HeadlessPlatform::SetRowSource(int id, const RowSource* source, int count) {
+  if (HeadlessControl* c = CtlOfKind(id, ControlKind::ListView)) {
+    c->Rows.SetSource(source, static_cast<std::size_t>(std::max(count, 0)));
+    c->SelectedRow = -1;
+  }
 }
 
 void HeadlessPlatform::SetRow(int id, int index, const ListRow& row) {

@@ -194,6 +194,7 @@ class HeadlessPlatform : public Platform {
   void SetColumnWidth(int id, int column, int width) override;
   int ColumnWidth(int id, int column) override;
   void ClearRows(int id) override;
+  void SetRowSource(int id, const RowSource* source, int count) override;
   void AddRow(int id, const ListRow& row) override;
   void SetRow(int id, int index, const ListRow& row) override;
   ListRow Row(int id, int index) override;

@@ -26,8 +26,14 @@ void HeadlessRows::SetFields(Packed& packed, const ListRow& row, std::uint32_t b
 }
 
 void HeadlessRows::clear() {
+  source_.Reset(nullptr, 0);
   rows_.clear();
   blocks_.clear();
+}
+
+void HeadlessRows::SetSource(const RowSource* source, std::size_t count) {
+  clear();
+  source_.Reset(source, count);
 }
 
 void HeadlessRows::Append(Packed& packed, const ListRow& row) {
@@ -47,7 +53,8 @@ void HeadlessRows::Append(Packed& packed, const ListRow& row) {
 void HeadlessRows::push_back(const ListRow& row) { Append(rows_.emplace_back(), row); }
 
 void HeadlessRows::Set(std::size_t index, const ListRow& row) {
-  Packed& packed = rows_[index];
+  if (index < source_.size()) return source_.Change(index, row);
+  Packed& packed = rows_[index - source_.size()];
   // New texts that fit where the old ones were go there; longer ones are
   // appended and the old place stays unused until the view is cleared.
   const std::size_t room = std::size_t{packed.Length1} + packed.Length2;
@@ -59,7 +66,8 @@ void HeadlessRows::Set(std::size_t index, const ListRow& row) {
 }
 
 void HeadlessRows::ReadInto(std::size_t index, ListRow& row) const {
-  const Packed& packed = rows_[index];
+  if (index < source_.size()) return source_.ReadInto(index, row);
+  const Packed& packed = rows_[index - source_.size()];
   const std::string_view text(blocks_[packed.Block]);
   row.IconId = packed.IconId;
   row.Column1.assign(text.substr(packed.Offset, packed.Length1));

@@ -8,16 +8,20 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/source_rows.h"
 
 namespace pelagrim {
 
-/// Rows in order; each row's two texts lie side by side in a block of text
-/// shared with the rows around it. Reading a row gives back the ListRow that
-/// was stored, field for field.
+/// Rows in order: first those a RowSource gives, if the view has one, then
+/// the view's own, whose two texts lie side by side in a block of text shared
+/// with the rows around them. Reading a row gives back the ListRow that was
+/// stored or given, field for field.
 class HeadlessRows {
  public:
-  std::size_t size() const { return rows_.size(); }
+  std::size_t size() const { return source_.size() + rows_.size(); }
   void clear();
+  /// Replaces every row by count rows from source.
+  void SetSource(const RowSource* source, std::size_t count);
   void push_back(const ListRow& row);
   /// Replaces the row at index (which must exist).
   void Set(std::size_t index, const ListRow& row);
@@ -42,6 +46,7 @@ class HeadlessRows {
   /// last block, starting a new block when they do not fit there.
   void Append(Packed& packed, const ListRow& row);
 
+  SourceRows source_;
   std::vector<Packed> rows_;
   /// Blocks are filled up to the capacity they were given and never grow, so
   /// that storing a row never copies the texts stored before it.

@@ -1,6 +1,7 @@
-// Report list views as virtual lists: the rows live here and the control
-// asks for the text and picture of each row it draws, so a list of a
-// hundred thousand rows appears at once.
+// Report list views as virtual lists: the control asks for the text and
+// picture of each row it draws, and the rows come from the program's row
+// source or from the rows kept here, so a list of a hundred thousand rows
+// appears at once and is not copied.
 
 #include "platform/win32/win32_platform.h"
 
@@ -18,6 +19,22 @@ const std::string& ColumnText(const ListRow& row, int column) {
   if (column == 2) return row.Column2;
   return empty;
 }
+
+}  // namespace
+
+std::size_t Win32Platform::RowTotal(const Control& control) {
+  return control.FromSource.size() + control.Rows.size();
+}
+
+const ListRow& Win32Platform::RowOf(const Control& control, std::size_t index, ListRow& scratch) {
+  const std::size_t given = control.FromSource.size();
+  if (index >= given) return control.Rows[index - given];
+  if (const ListRow* changed = control.FromSource.Changed(index)) return *changed;
+  control.FromSource.ReadInto(index, scratch);
+  return scratch;
+}
+
+namespace {
 
 bool StartsWithNoCase(const std::string& text, const char* prefix) {
   for (std::size_t i = 0; prefix[i]; ++i) {
@@ -48,7 +65,7 @@ int Win32Platform::ImageIndexFor(int iconId) {
 
 void Win32Platform::SyncRowCount(Control& control) {
   if (control.Kind != ControlKind::ListView) return;
-  int count = static_cast<int>(control.Rows.size());
+  int count = static_cast<int>(RowTotal(control));
   if (control.SyncedCount == count) return;
   LPARAM flags = count > control.SyncedCount ? (LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL) : 0;
   SendMessageA(control.Hwnd, LVM_SETITEMCOUNT, count, flags);
@@ -88,7 +105,18 @@ int Win32Platform::ColumnWidth(int id, int column) {
 void Win32Platform::ClearRows(int id) {
   Control* control = FindControl(id);
   if (!control || control->Kind != ControlKind::ListView) return;
+  control->FromSource.Reset(nullptr, 0);
   control->Rows.clear();
+  SyncRowCount(*control);
+}
+
+void Win32Platform::SetRowSource(int id, const RowSource* source, int count) {
+  Control* control = FindControl(id);
+  if (!control || control->Kind != ControlKind::ListView) return;
+  control->Rows.clear();
+  control->FromSource.Reset(source, static_cast<std::size_t>(std::max(count, 0)));
+  // Told afresh: rows the control may have kept drawn are gone.
+  control->SyncedCount = -1;
   SyncRowCount(*control);
 }
 
@@ -101,34 +129,38 @@ void Win32Platform::AddRow(int id, const ListRow& row) {
 void Win32Platform::SetRow(int id, int index, const ListRow& row) {
   Control* control = FindControl(id);
   if (!control || control->Kind != ControlKind::ListView || index < 0 ||
-      index >= static_cast<int>(control->Rows.size()))
+      index >= static_cast<int>(RowTotal(*control)))
     return;
-  control->Rows[index] = row;
+  const auto at = static_cast<std::size_t>(index);
+  if (at < control->FromSource.size()) {
+    control->FromSource.Change(at, row);
+  } else {
+    control->Rows[at - control->FromSource.size()] = row;
+  }
   if (index < control->SyncedCount)
     SendMessageA(control->Hwnd, LVM_REDRAWITEMS, index, index);
 }
 
 ListRow Win32Platform::Row(int id, int index) {
-  Control* control = FindControl(id);
-  if (!control || control->Kind != ControlKind::ListView || index < 0 ||
-      index >= static_cast<int>(control->Rows.size()))
-    return ListRow();
-  return control->Rows[index];
+  ListRow row;
+  ReadRow(id, index, row);
+  return row;
 }
 
 bool Win32Platform::ReadRow(int id, int index, ListRow& row) {
   Control* control = FindControl(id);
   if (!control || control->Kind != ControlKind::ListView || index < 0 ||
-      index >= static_cast<int>(control->Rows.size()))
+      index >= static_cast<int>(RowTotal(*control)))
     return false;
-  row = control->Rows[index];
+  const ListRow& found = RowOf(*control, static_cast<std::size_t>(index), row);
+  if (&found != &row) row = found;
   return true;
 }
 
 int Win32Platform::RowCount(int id) {
   Control* control = FindControl(id);
   if (!control || control->Kind != ControlKind::ListView) return 0;
-  return static_cast<int>(control->Rows.size());
+  return static_cast<int>(RowTotal(*control));
 }
 
 int Win32Platform::SelectedRow(int id) {
@@ -155,16 +187,18 @@ void Win32Platform::SelectRow(int id, int index) {
 }
 
 void Win32Platform::FillDisplayInfo(const Control& control, LVITEMA& item) {
-  if (item.iItem < 0 || item.iItem >= static_cast<int>(control.Rows.size())) return;
-  const ListRow& row = control.Rows[item.iItem];
+  if (item.iItem < 0 || item.iItem >= static_cast<int>(RowTotal(control))) return;
+  ListRow scratch;
+  const ListRow& row = RowOf(control, static_cast<std::size_t>(item.iItem), scratch);
   if ((item.mask & LVIF_TEXT) && item.pszText && item.cchTextMax > 0)
     lstrcpynA(item.pszText, ColumnText(row, item.iSubItem).c_str(), item.cchTextMax);
   if ((item.mask & LVIF_IMAGE) && item.iSubItem == 0) item.iImage = ImageIndexFor(row.IconId);
 }
 
 void Win32Platform::FillDisplayInfoWide(const Control& control, LVITEMW& item) {
-  if (item.iItem < 0 || item.iItem >= static_cast<int>(control.Rows.size())) return;
-  const ListRow& row = control.Rows[item.iItem];
+  if (item.iItem < 0 || item.iItem >= static_cast<int>(RowTotal(control))) return;
+  ListRow scratch;
+  const ListRow& row = RowOf(control, static_cast<std::size_t>(item.iItem), scratch);
   if ((item.mask & LVIF_TEXT) && item.pszText && item.cchTextMax > 0) {
     const std::string& text = ColumnText(row, item.iSubItem);
     int length = MultiByteToWideChar(CP_ACP, 0, text.c_str(), static_cast<int>(text.size()),
@@ -178,12 +212,14 @@ int Win32Platform::FindRowByPrefix(const Control& control, const NMLVFINDITEMA& 
   // Typing in a list jumps to the next file name that starts with the
   // letters typed (the first column holds only the picture).
   if (!(find.lvfi.flags & (LVFI_STRING | LVFI_PARTIAL)) || !find.lvfi.psz) return -1;
-  int count = static_cast<int>(control.Rows.size());
+  int count = static_cast<int>(RowTotal(control));
   if (count == 0) return -1;
   int start = std::clamp(find.iStart, 0, count);
+  ListRow scratch;
   for (int step = 0; step < count; ++step) {
     int index = (start + step) % count;
-    if (StartsWithNoCase(control.Rows[index].Column1, find.lvfi.psz)) return index;
+    const ListRow& row = RowOf(control, static_cast<std::size_t>(index), scratch);
+    if (StartsWithNoCase(row.Column1, find.lvfi.psz)) return index;
   }
   return -1;
 }
@@ -207,7 +243,8 @@ bool Win32Platform::HandleListNotify(int id, Control& control, NMHDR* header, LR
       }
       if (draw->nmcd.dwDrawStage == CDDS_ITEMPREPAINT) {
         auto index = static_cast<std::size_t>(draw->nmcd.dwItemSpec);
-        if (index < control.Rows.size() && control.Rows[index].Red) {
+        ListRow scratch;
+        if (index < RowTotal(control) && RowOf(control, index, scratch).Red) {
           draw->clrText = RGB(255, 0, 0);
           result = CDRF_NEWFONT;
         } else {

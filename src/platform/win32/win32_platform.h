@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/source_rows.h"
 
 namespace pelagrim {
 
@@ -126,6 +127,7 @@ class Win32Platform final : public Platform {
   void SetColumnWidth(int id, int column, int width) override;
   int ColumnWidth(int id, int column) override;
   void ClearRows(int id) override;
+  void SetRowSource(int id, const RowSource* source, int count) override;
   void AddRow(int id, const ListRow& row) override;
   void SetRow(int id, int index, const ListRow& row) override;
   ListRow Row(int id, int index) override;
@@ -206,7 +208,8 @@ class Win32Platform final : public Platform {
     int DropHeight = 0;
     DWORD GroupStyle = 0;          // WS_GROUP when the control starts a keyboard group
     std::uint32_t TextColour = 0;
-    std::vector<ListRow> Rows;     // ListView: the rows the virtual list shows
+    SourceRows FromSource;         // ListView: the rows the program gives, first
+    std::vector<ListRow> Rows;     // ListView: the rows added behind them
     int SyncedCount = 0;           // ListView: the row count the control was last told
     HBITMAP ShownImage = nullptr;  // Picture: our own copy of the image shown
     bool RedrawOff = false;        // the program turned the control's redrawing off
@@ -240,6 +243,11 @@ class Win32Platform final : public Platform {
 
   // list views (list_views.cpp)
   bool HandleListNotify(int id, Control& control, NMHDR* header, LRESULT& result);
+  /// The rows a list view shows: the source's, then its own.
+  static std::size_t RowTotal(const Control& control);
+  /// The row at index (below RowTotal): a changed or own row where it is
+  /// kept, else the source's row read into scratch.
+  static const ListRow& RowOf(const Control& control, std::size_t index, ListRow& scratch);
   void FillDisplayInfo(const Control& control, LVITEMA& item);
   void FillDisplayInfoWide(const Control& control, LVITEMW& item);
   int FindRowByPrefix(const Control& control, const NMLVFINDITEMA& find);

@@ -51,5 +51,36 @@ TEST(HeadlessRowsTest, ReplacedRowsLeaveTheirNeighboursAlone) {
   EXPECT_EQ(rows.size(), 0u);
 }
 
+/// Numbered rows, made when they are asked for.
+class NumberedRows : public RowSource {
+ public:
+  void RowAt(int index, ListRow& row) const override {
+    row = MakeRow(index, "given" + std::to_string(index), "Skins\\", index == 1);
+  }
+};
+
+TEST(HeadlessRowsTest, TakesRowsFromASourceKeepsTheChangedOnesAndAddsItsOwnBehind) {
+  const NumberedRows source;
+  HeadlessRows rows;
+  rows.push_back(MakeRow(9, "dropped", "", false));
+  rows.SetSource(&source, 3);
+  rows.push_back(MakeRow(9, "own", "", false));
+  ASSERT_EQ(rows.size(), 4u);
+  ExpectRow(rows[1], MakeRow(1, "given1", "Skins\\", true));
+  ExpectRow(rows[3], MakeRow(9, "own", "", false));
+  const ListRow marked = MakeRow(2, "given2", "REMOVED", true);
+  rows.Set(2, marked);
+  rows.Set(3, MakeRow(8, "own again", "", false));
+  ExpectRow(rows[2], marked);
+  ExpectRow(rows[1], MakeRow(1, "given1", "Skins\\", true));
+  ExpectRow(rows[3], MakeRow(8, "own again", "", false));
+  // A new source comes without the rows changed over the old one.
+  rows.SetSource(&source, 3);
+  ASSERT_EQ(rows.size(), 3u);
+  ExpectRow(rows[2], MakeRow(2, "given2", "Skins\\", false));
+  rows.clear();
+  EXPECT_EQ(rows.size(), 0u);
+}
+
 }  // namespace
 }  // namespace pelagrim
