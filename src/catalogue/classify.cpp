@@ -60,12 +60,13 @@ Entry& NewEntry(std::vector<Entry>& list) {
   return list.emplace_back();
 }
 
-/// Counts a new entry. The counters are shown at once for a loose file, whose
-/// reading may bring up a message; the archive cataloguer shows them once
-/// its members are done, as nothing is drawn in between.
+/// Counts a new entry. The count is shown at once for a loose file, whose
+/// reading may bring up a message (the folder and archive counts are shown
+/// already, when the folder's scan starts); the archive cataloguer shows the
+/// counters once its members are done, as nothing is drawn in between.
 void Counted(Program& p, const ScanItem& item) {
   p.St.Catalogue.FilesFound += 1;
-  if (!IsMember(item)) ShowScanCounters(p);
+  if (!IsMember(item)) ShowFilesFound(p);
 }
 
 /// The number a line holds, when it holds nothing else: blanks, a sign and

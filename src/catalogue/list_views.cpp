@@ -39,11 +39,20 @@ void ShowCurrentList(Program& p) {
   p.Os.SetFocus(ListViewOf[shown]);
 }
 
+namespace {
+
+const char* const kScanLabels[3] = {" Files : ", " Folders : ", " Far Files : "};
+
+}  // namespace
+
 void ShowScanCounters(Program& p) {
-  static const char* const Labels[3] = {" Files : ", " Folders : ", " Far Files : "};
   const SkinCatalogue& c = p.St.Catalogue;
   const std::int32_t values[3] = {c.FilesFound, c.FoldersScanned, c.FarFilesFound};
-  SetCounters(p, LoadingWindow, Labels, values);
+  SetCounters(p, LoadingWindow, kScanLabels, values);
+}
+
+void ShowFilesFound(Program& p) {
+  p.Os.SetStatusText(LoadingWindow, 0, kScanLabels[0] + Decimal(p.St.Catalogue.FilesFound));
 }
 
 void ShowListCounters(Program& p, int window) {

@@ -22,6 +22,9 @@ void ShowSelectedList(Program& p);
 void ShowCurrentList(Program& p);
 /// Files, folders and archives found so far, in the LoadingWindow's status bar.
 void ShowScanCounters(Program& p);
+/// The files found so far alone, when only they have changed since
+/// ShowScanCounters: one loose file after another.
+void ShowFilesFound(Program& p);
 /// CmxCount, SknCount and BmpCount in the status bar of the given window.
 void ShowListCounters(Program& p, int window);
 /// Sets the progress bar to trunc(ProgressValue / ProgressTotal * 100),
