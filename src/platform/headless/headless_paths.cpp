@@ -1,6 +1,7 @@
 // Headless file system, the queries: Windows paths resolved onto host
 // folders, each component found without regard to letter case.
 
+#include <cstdint>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -191,6 +192,10 @@ std::vector<std::string> HeadlessPlatform::ListFileNames(const std::string& fold
   FolderStats stats(host);
   const ListingMatcher matches(pattern);
   const HostCache::Listed listed = cache_.NamesAndKinds(host);
+  // Where the files are in the listing, so that their names are copied
+  // into a list made once at its size.
+  std::vector<std::uint32_t>& files = listedFiles_;
+  files.clear();
   for (std::size_t i = 0; i < listed.Names.size(); ++i) {
     const std::string& name = listed.Names[i];
     if (!matches(name)) continue;
@@ -202,8 +207,10 @@ std::vector<std::string> HeadlessPlatform::ListFileNames(const std::string& fold
       struct stat st {};
       file = stats.Of(name, st) && HostKindOfMode(st.st_mode) == HostKind::File;
     }
-    if (file) names.push_back(name);
+    if (file) files.push_back(static_cast<std::uint32_t>(i));
   }
+  names.reserve(files.size());
+  for (const std::uint32_t i : files) names.push_back(listed.Names[i]);
   return names;
 }
 

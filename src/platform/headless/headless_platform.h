@@ -315,6 +315,8 @@ class HeadlessPlatform : public Platform {
   /// The path and host file of the latest OpenRead, kept for their room.
   WinPath openPath_;
   std::string openHost_;
+  /// Where the files matched by the latest ListFileNames are in its listing.
+  std::vector<std::uint32_t> listedFiles_;
   std::uint64_t writes_ = 0;  // files written, copied over or deleted so far
   int nextHandle_ = 1;
 
