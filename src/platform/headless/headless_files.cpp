@@ -10,6 +10,7 @@
 // delete -> InUse (the game holds the file), mkdir -> AccessDenied,
 // attrib -> AccessDenied.
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -45,7 +46,7 @@ std::int64_t HeadlessPlatform::VanishLooks() const {
 
 void HeadlessPlatform::Look(const WinPath& path) {
   if (vanishing_.empty()) return;
-  const std::string text = path.Text();
+  const std::string& text = path.Text();
   for (VanishRule& rule : vanishing_) {
     if (!WildcardMatch(rule.Pattern, text)) continue;
     ++rule.Seen;
@@ -62,15 +63,10 @@ bool HeadlessPlatform::Faulted(FileOp op, const WinPath& path, const WinPath* ot
     failed_ = FileChange{FileOpName(op), path.Text()};
     return true;
   }
-  std::string texts[2];  // made only when a rule for op is there
   for (auto& rule : faults_) {
     if (rule.Op != op || (rule.Once && rule.Used)) continue;
-    if (texts[0].empty()) {
-      texts[0] = path.Text();
-      if (other != nullptr) texts[1] = other->Text();
-    }
-    for (const std::string& text : texts) {
-      if (text.empty() || !WildcardMatch(rule.Pattern, text)) continue;
+    for (const WinPath* each : {&path, other}) {
+      if (each == nullptr || !WildcardMatch(rule.Pattern, each->Text())) continue;
       if (rule.Once) rule.Used = true;
       return true;
     }
@@ -125,19 +121,22 @@ int OpenHostFile(const std::string& host, std::int64_t& size) {
 }  // namespace
 
 int HeadlessPlatform::OpenRead(const std::string& path) {
-  WinPath p;
+  // The path and host texts are kept between calls, so that opening file
+  // after file reuses their room.
+  WinPath& p = openPath_;
   if (!Absolute(path, p) || p.IsRoot()) return 0;
   Look(p);
   // A name spelled as on the host is opened at once; others are looked up.
   int fd = kNoSuchName;
   std::int64_t size = 0;
   bool remembered = false;
-  const std::string folder = ParentHost(p, remembered);
-  if (!folder.empty() && ValidWinName(p.Parts.back())) {
-    fd = OpenHostFile(folder + '/' + p.Parts.back(), size);
+  std::string& host = openHost_;
+  if (ParentHost(p, host, remembered) && ValidWinName(p.Name())) {
+    host += '/';
+    host += p.Name();
+    fd = OpenHostFile(host, size);
   }
   if (fd == kNoSuchName) {
-    std::string host;
     if (Locate(p, host) != HostKind::File) return 0;
     fd = OpenHostFile(host, size);
   }
@@ -146,27 +145,38 @@ int HeadlessPlatform::OpenRead(const std::string& path) {
     ::close(fd);
     return 0;
   }
-  handles_[nextHandle_] = OpenFile{fd, size, writes_};
+  // Handles only grow, so the vector stays in handle order.
+  handles_.emplace_back(nextHandle_, OpenFile{fd, size, writes_});
   return nextHandle_++;
 }
 
+std::vector<std::pair<int, HeadlessPlatform::OpenFile>>::iterator HeadlessPlatform::Held(
+    int handle) {
+  const auto it = std::lower_bound(
+      handles_.begin(), handles_.end(), handle,
+      [](const std::pair<int, OpenFile>& held, int h) { return held.first < h; });
+  return it != handles_.end() && it->first == handle ? it : handles_.end();
+}
+
 std::int64_t HeadlessPlatform::FileSize(int handle) {
-  const auto it = handles_.find(handle);
-  if (it == handles_.end()) return 0;
-  if (it->second.Writes == writes_) return it->second.Size;
+  const auto held = Held(handle);
+  if (held == handles_.end()) return 0;
+  const OpenFile* file = &held->second;
+  if (file->Writes == writes_) return file->Size;
   struct stat st {};
-  if (::fstat(it->second.Fd, &st) != 0) return 0;
+  if (::fstat(file->Fd, &st) != 0) return 0;
   return static_cast<std::int64_t>(st.st_size);
 }
 
 std::int64_t HeadlessPlatform::ReadAt(int handle, std::int64_t offset, void* buffer,
                                       std::int64_t count) {
-  const auto it = handles_.find(handle);
-  if (it == handles_.end() || offset < 0 || count <= 0) return 0;
+  const auto held = Held(handle);
+  if (held == handles_.end() || offset < 0 || count <= 0) return 0;
+  const int fd = held->second.Fd;
   auto* bytes = static_cast<char*>(buffer);
   std::int64_t done = 0;
   while (done < count) {
-    const ssize_t got = ::pread(it->second.Fd, bytes + done, static_cast<size_t>(count - done),
+    const ssize_t got = ::pread(fd, bytes + done, static_cast<size_t>(count - done),
                                 static_cast<off_t>(offset + done));
     if (got <= 0) break;
     done += got;
@@ -176,10 +186,10 @@ std::int64_t HeadlessPlatform::ReadAt(int handle, std::int64_t offset, void* buf
 }
 
 void HeadlessPlatform::Close(int handle) {
-  const auto it = handles_.find(handle);
-  if (it == handles_.end()) return;
-  ::close(it->second.Fd);
-  handles_.erase(it);
+  const auto held = Held(handle);
+  if (held == handles_.end()) return;
+  ::close(held->second.Fd);
+  handles_.erase(held);
 }
 
 // ---------------------------------------------------------------- changes
@@ -352,23 +362,24 @@ void HeadlessPlatform::PrepareFolder(const std::string& folder) {
 FileResult HeadlessPlatform::MakeFolders(const std::string& folder) {
   WinPath p;
   if (!Absolute(folder, p)) return FileResult::NotFound;
-  std::string host = HostRoot(p.Drive);
+  std::string host = HostRoot(p.Drive());
   if (HostKindOf(host) != HostKind::Folder) return FileResult::NotFound;
-  WinPath made{p.Drive, {}};
-  for (const auto& part : p.Parts) {
-    made.Parts.push_back(part);
+  for (const std::string_view part : p.Parts()) {
+    const WinPath made = p.Through(part);
     HostKind kind = HostKind::Missing;
     bool exact = false;
     const std::string found = cache_.Find(host, part, kind, exact);
     if (!found.empty()) {
-      host += "/" + found;
+      host += '/';
+      host += found;
       if (kind != HostKind::Folder) return FileResult::Failed;  // a file in the way
       continue;
     }
     if (!ValidWinName(part)) return FileResult::Failed;
     if (Faulted(FileOp::Mkdir, made)) return FileResult::AccessDenied;
     const std::string parent = host;
-    host += "/" + part;
+    host += '/';
+    host += part;
     const bool madeFolder = HostMakeFolder(host);
     cache_.Changed(parent);
     if (!madeFolder) return FileResult::Failed;

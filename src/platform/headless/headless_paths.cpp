@@ -1,6 +1,7 @@
 // Headless file system, the queries: Windows paths resolved onto host
 // folders, each component found without regard to letter case.
 
+#include <cstdint>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,36 +30,29 @@ std::string HeadlessPlatform::HostRoot(char drive) const {
   return it == config_.Drives.end() ? std::string() : it->second;
 }
 
-namespace {
-
-/// The Windows text of the folder holding path's last component ("C:" for
-/// the root), spelled as the program spelled it.
-std::string ParentKey(const WinPath& path) {
-  std::string key{path.Drive, ':'};
-  for (std::size_t i = 0; i + 1 < path.Parts.size(); ++i) {
-    key += '\\';
-    key += path.Parts[i];
-  }
-  return key;
-}
-
-}  // namespace
-
-std::string HeadlessPlatform::ParentHost(const WinPath& path, bool& remembered) const {
-  const std::string key = ParentKey(path);
+bool HeadlessPlatform::ParentHost(const WinPath& path, std::string& host, bool& remembered) const {
+  const std::string_view key = path.ParentText();
   if (const std::string* known = cache_.Folder(key)) {
     remembered = true;
-    return *known;
+    host = *known;
+    return true;
   }
   remembered = false;
-  std::string host = HostRoot(path.Drive);
-  if (host.empty() || HostKindOf(host) != HostKind::Folder) return "";
+  host = HostRoot(path.Drive());
+  if (host.empty() || HostKindOf(host) != HostKind::Folder) {
+    host.clear();
+    return false;
+  }
   bool allExact = true;
-  for (std::size_t i = 0; i + 1 < path.Parts.size(); ++i) {
+  const std::vector<std::string_view> parts = path.Parts();
+  for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
     HostKind kind = HostKind::Missing;
     bool exact = false;
-    const std::string found = cache_.Find(host, path.Parts[i], kind, exact);
-    if (kind != HostKind::Folder) return "";
+    const std::string found = cache_.Find(host, parts[i], kind, exact);
+    if (kind != HostKind::Folder) {
+      host.clear();
+      return false;
+    }
     host += '/';
     host += found;
     allExact = allExact && exact;
@@ -66,32 +60,33 @@ std::string HeadlessPlatform::ParentHost(const WinPath& path, bool& remembered) 
   // A folder found by its exact spelling stays found so: no other spelling
   // can win over it. Others are looked up again through the listings.
   if (allExact) cache_.RememberFolder(key, host);
-  return host;
+  return true;
 }
 
 HostKind HeadlessPlatform::Locate(const WinPath& path, std::string& host) const {
   host.clear();
   if (path.IsRoot()) {
-    host = HostRoot(path.Drive);
+    host = HostRoot(path.Drive());
     const HostKind kind = HostKindOf(host);
     if (kind != HostKind::Folder) host.clear();
     return host.empty() ? HostKind::Missing : kind;
   }
   bool remembered = false;
-  const std::string folder = ParentHost(path, remembered);
-  if (folder.empty()) return HostKind::Missing;
+  if (!ParentHost(path, host, remembered)) return HostKind::Missing;
   HostKind kind = HostKind::Missing;
   bool exact = false;
-  const std::string found = cache_.Find(folder, path.Parts.back(), kind, exact);
+  const std::string found = cache_.Find(host, path.Name(), kind, exact);
   if (found.empty()) {
-    if (remembered && HostKindOf(folder) != HostKind::Folder) {
+    if (remembered && HostKindOf(host) != HostKind::Folder) {
       // The remembered folder was moved or removed behind the program's back.
-      cache_.ForgetFolder(ParentKey(path));
+      cache_.ForgetFolder(path.ParentText());
       return Locate(path, host);
     }
+    host.clear();
     return HostKind::Missing;
   }
-  host = folder + '/' + found;
+  host += '/';
+  host += found;
   return kind;
 }
 
@@ -103,18 +98,23 @@ FileResult HeadlessPlatform::ResolveTarget(const WinPath& path, Target& target) 
     return FileResult::Ok;
   }
   bool remembered = false;
-  const std::string parent = ParentHost(path, remembered);
-  if (parent.empty()) return FileResult::NotFound;
+  std::string parent;
+  if (!ParentHost(path, parent, remembered)) return FileResult::NotFound;
   if (remembered && HostKindOf(parent) != HostKind::Folder) {
-    cache_.ForgetFolder(ParentKey(path));
+    cache_.ForgetFolder(path.ParentText());
     return ResolveTarget(path, target);
   }
-  const std::string& name = path.Parts.back();
+  const std::string_view name = path.Name();
   if (!ValidWinName(name)) return FileResult::Failed;
   HostKind kind = HostKind::Missing;
   bool exact = false;
   const std::string found = cache_.Find(parent, name, kind, exact);
-  target.Host = parent + "/" + (found.empty() ? name : found);
+  target.Host = parent + "/";
+  if (found.empty()) {
+    target.Host += name;
+  } else {
+    target.Host += found;
+  }
   target.Exists = kind != HostKind::Missing;
   target.Folder = kind == HostKind::Folder;
   target.ReadOnly = target.Exists && HostReadOnly(target.Host);
@@ -192,6 +192,10 @@ std::vector<std::string> HeadlessPlatform::ListFileNames(const std::string& fold
   FolderStats stats(host);
   const ListingMatcher matches(pattern);
   const HostCache::Listed listed = cache_.NamesAndKinds(host);
+  // Where the files are in the listing, so that their names are copied
+  // into a list made once at its size.
+  std::vector<std::uint32_t>& files = listedFiles_;
+  files.clear();
   for (std::size_t i = 0; i < listed.Names.size(); ++i) {
     const std::string& name = listed.Names[i];
     if (!matches(name)) continue;
@@ -199,12 +203,14 @@ std::vector<std::string> HeadlessPlatform::ListFileNames(const std::string& fold
     // listing could not tell are looked at, so that a link to a file counts
     // as the file and a dangling one is left out.
     bool file = listed.Kinds[i] == ListedKind::File;
-    struct stat st {};
     if (listed.Kinds[i] == ListedKind::Unknown) {
+      struct stat st {};
       file = stats.Of(name, st) && HostKindOfMode(st.st_mode) == HostKind::File;
     }
-    if (file) names.push_back(name);
+    if (file) files.push_back(static_cast<std::uint32_t>(i));
   }
+  names.reserve(files.size());
+  for (const std::uint32_t i : files) names.push_back(listed.Names[i]);
   return names;
 }
 

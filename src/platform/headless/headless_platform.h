@@ -9,6 +9,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/headless/headless_model.h"
@@ -247,9 +248,10 @@ class HeadlessPlatform : public Platform {
   // files (headless_files.cpp, headless_paths.cpp)
   struct Target;
   std::string HostRoot(char drive) const;
-  /// The host folder holding path's last component; "" when a component is
-  /// missing or no folder. remembered: it came from the cache.
-  std::string ParentHost(const WinPath& path, bool& remembered) const;
+  /// The host folder holding path's last component, into host; false (host
+  /// "") when a component is missing or no folder. remembered: it came from
+  /// the cache.
+  bool ParentHost(const WinPath& path, std::string& host, bool& remembered) const;
   /// The host path of path and what is there; Missing (host "") when a
   /// component is not found.
   HostKind Locate(const WinPath& path, std::string& host) const;
@@ -306,7 +308,16 @@ class HeadlessPlatform : public Platform {
     std::int64_t Size = 0;
     std::uint64_t Writes = 0;
   };
-  std::map<int, OpenFile> handles_;
+  /// By handle, which grows with every open: a vector rather than a map, as
+  /// the program holds few files at once and opens thousands one by one.
+  std::vector<std::pair<int, OpenFile>> handles_;
+  /// Where a handle is in handles_; end() for none.
+  std::vector<std::pair<int, OpenFile>>::iterator Held(int handle);
+  /// The path and host file of the latest OpenRead, kept for their room.
+  WinPath openPath_;
+  std::string openHost_;
+  /// Where the files matched by the latest ListFileNames are in its listing.
+  std::vector<std::uint32_t> listedFiles_;
   std::uint64_t writes_ = 0;  // files written, copied over or deleted so far
   int nextHandle_ = 1;
 

@@ -18,7 +18,7 @@ namespace pelagrim {
 
 std::string HeadlessPlatform::ProgramPath() { return config_.ProgramPath; }
 
-std::string HeadlessPlatform::CurrentFolder() { return cwd_.Drive ? cwd_.Text() : ""; }
+std::string HeadlessPlatform::CurrentFolder() { return cwd_.Drive() ? cwd_.Text() : ""; }
 
 LocalTime HeadlessPlatform::Now() { return config_.Now; }
 

@@ -186,16 +186,19 @@ HostCache::Listed HostCache::NamesAndKinds(const std::string& dir) {
   return {listing.Names, listing.Kinds};
 }
 
-std::string HostCache::Find(const std::string& dir, const std::string& name, HostKind& kind,
+std::string HostCache::Find(const std::string& dir, std::string_view name, HostKind& kind,
                             bool& exact) {
   kind = HostKind::Missing;
   exact = false;
   if (!ValidWinName(name)) return "";
   struct stat st {};
-  if (::stat((dir + "/" + name).c_str(), &st) == 0) {
+  std::string host;
+  host.reserve(dir.size() + 1 + name.size());
+  host.append(dir).append(1, '/').append(name);
+  if (::stat(host.c_str(), &st) == 0) {
     kind = HostKindOfMode(st.st_mode);
     exact = true;
-    return name;
+    return std::string(name);
   }
   // Names equal but for case stand together, the first in listing order first.
   const std::vector<std::string>& names = Names(dir);
@@ -205,16 +208,30 @@ std::string HostCache::Find(const std::string& dir, const std::string& name, Hos
   return *it;
 }
 
-const std::string* HostCache::Folder(const std::string& winFolder) const {
+const std::string* HostCache::Folder(std::string_view winFolder) const {
+  if (lastFolder_ != nullptr && lastFolder_->first == winFolder) return &lastFolder_->second;
   const auto it = folders_.find(winFolder);
-  return it == folders_.end() ? nullptr : &it->second;
+  if (it == folders_.end()) return nullptr;
+  lastFolder_ = &*it;
+  return &it->second;
 }
 
-void HostCache::RememberFolder(const std::string& winFolder, const std::string& host) {
-  folders_[winFolder] = host;
+void HostCache::RememberFolder(std::string_view winFolder, const std::string& host) {
+  // Entries stay where they are as the map grows, so lastFolder_ holds.
+  const auto it = folders_.find(winFolder);
+  if (it != folders_.end()) {
+    it->second = host;
+  } else {
+    folders_.emplace(winFolder, host);
+  }
 }
 
-void HostCache::ForgetFolder(const std::string& winFolder) { folders_.erase(winFolder); }
+void HostCache::ForgetFolder(std::string_view winFolder) {
+  const auto it = folders_.find(winFolder);
+  if (it == folders_.end()) return;
+  if (lastFolder_ == &*it) lastFolder_ = nullptr;
+  folders_.erase(it);
+}
 
 void HostCache::Changed(const std::string& dir) {
   // A listing kept by notices learns of the change from its notice.

@@ -16,7 +16,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -47,12 +49,13 @@ class HostCache {
   /// The entry of dir spelled like name and what it is: the exact spelling
   /// wins, else the first match in listing order; "" (Missing) for none.
   /// exact tells which of the two it was.
-  std::string Find(const std::string& dir, const std::string& name, HostKind& kind, bool& exact);
+  std::string Find(const std::string& dir, std::string_view name, HostKind& kind, bool& exact);
 
   /// The host folder remembered for a Windows folder path; null if none.
-  const std::string* Folder(const std::string& winFolder) const;
-  void RememberFolder(const std::string& winFolder, const std::string& host);
-  void ForgetFolder(const std::string& winFolder);
+  /// The pointer stays valid until that folder is forgotten.
+  const std::string* Folder(std::string_view winFolder) const;
+  void RememberFolder(std::string_view winFolder, const std::string& host);
+  void ForgetFolder(std::string_view winFolder);
 
   /// The program changed dir (an entry created, written or deleted).
   void Changed(const std::string& dir);
@@ -86,7 +89,17 @@ class HostCache {
   int notify_ = -1;
   std::unordered_map<int, std::string> watched_;  // watch -> folder of its listing
   std::size_t reads_ = 0;
-  std::unordered_map<std::string, std::string> folders_;
+  /// Looks texts up without a string made of them.
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+      return std::hash<std::string_view>{}(text);
+    }
+  };
+  using Folders = std::unordered_map<std::string, std::string, TextHash, std::equal_to<>>;
+  Folders folders_;
+  /// The folder found last: a scan opens the files of one folder in a row.
+  mutable const Folders::value_type* lastFolder_ = nullptr;
   std::vector<std::string> none_;
   std::vector<ListedKind> noKinds_;
 };

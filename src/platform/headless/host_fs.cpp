@@ -1,7 +1,9 @@
 #include "platform/headless/host_fs.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
@@ -61,39 +63,96 @@ ListedKind KindOf(unsigned char type) {
   }
 }
 
+/// A name read from a folder: where it was read among the names and where
+/// its upper-cased key is in the keys' buffer. Head holds the key's first
+/// sixteen bytes as two numbers (zeros past its end), so that most
+/// comparisons are of numbers: no name holds a zero byte, so a shorter key's
+/// zeros order it first, as the bytes would. Names in one folder often share
+/// a long start.
+struct ListedName {
+  std::uint64_t Head[2];
+  std::uint32_t Index;
+  std::uint32_t KeyAt;
+  std::uint16_t Size;  // a host name has at most 255 bytes
+  ListedKind Kind;
+};
+
+constexpr std::size_t kHeadPart = sizeof(std::uint64_t);
+
+/// Up to eight bytes as one number, the first the highest; zeros past size.
+std::uint64_t HeadPart(const char* bytes, std::size_t size) {
+  std::uint64_t value = 0;
+  std::memcpy(&value, bytes, std::min(size, kHeadPart));
+  if constexpr (std::endian::native == std::endian::little) value = __builtin_bswap64(value);
+  return value;
+}
+
 }  // namespace
 
 std::vector<std::string> HostNames(const std::string& dir, std::vector<ListedKind>* kinds) {
-  std::vector<std::string> found;
-  std::vector<ListedKind> foundKinds;
+  std::vector<std::string> names;
+  if (kinds != nullptr) kinds->clear();
   DIR* d = ::opendir(dir.c_str());
-  if (d == nullptr) {
-    if (kinds != nullptr) kinds->clear();
-    return found;
-  }
+  if (d == nullptr) return names;
+  // The keys go into one buffer rather than a string each, and the names
+  // are sorted by key as an index. The buffer and the index are kept for the
+  // next folder, unless a huge folder made them huge.
+  thread_local std::string keys;
+  thread_local std::vector<ListedName> listed;
+  keys.clear();
+  listed.clear();
+  constexpr std::size_t kUsualNames = 1024, kUsualKeyBytes = 16 * kUsualNames;
+  keys.reserve(kUsualKeyBytes);
+  listed.reserve(kUsualNames);
   while (const dirent* entry = ::readdir(d)) {
-    if (!ValidWinName(entry->d_name)) continue;
-    found.emplace_back(entry->d_name);
-    foundKinds.push_back(KindOf(entry->d_type));
+    const std::string_view name(entry->d_name);
+    if (!ValidWinName(name)) continue;
+    const std::size_t at = keys.size();
+    keys.resize(at + name.size());
+    char* key = keys.data() + at;
+    for (std::size_t i = 0; i < name.size(); ++i) key[i] = UpperAnsi(name[i]);
+    const std::size_t second = std::min(name.size(), kHeadPart);
+    const std::uint64_t head[2] = {HeadPart(key, name.size()),
+                                   HeadPart(key + second, name.size() - second)};
+    listed.push_back(ListedName{{head[0], head[1]}, static_cast<std::uint32_t>(names.size()),
+                                static_cast<std::uint32_t>(at),
+                                static_cast<std::uint16_t>(name.size()), KindOf(entry->d_type)});
+    names.emplace_back(name);
   }
   ::closedir(d);
-  // Keys are made once per name rather than once per comparison.
-  std::vector<std::string> keys;
-  keys.reserve(found.size());
-  for (const std::string& name : found) keys.push_back(UpperAnsi(name));
-  std::vector<std::size_t> order(found.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    const int byKey = keys[a].compare(keys[b]);
-    return byKey != 0 ? byKey < 0 : found[a] < found[b];
+  const std::string_view allKeys(keys);
+  std::sort(listed.begin(), listed.end(), [&](const ListedName& a, const ListedName& b) {
+    if (a.Head[0] != b.Head[0]) return a.Head[0] < b.Head[0];
+    if (a.Head[1] != b.Head[1]) return a.Head[1] < b.Head[1];
+    const int byKey = allKeys.substr(a.KeyAt, a.Size).compare(allKeys.substr(b.KeyAt, b.Size));
+    if (byKey != 0) return byKey < 0;
+    return names[a.Index] < names[b.Index];
   });
-  std::vector<std::string> names;
-  names.reserve(found.size());
-  for (std::size_t i : order) names.push_back(std::move(found[i]));
   if (kinds != nullptr) {
-    kinds->clear();
-    kinds->reserve(found.size());
-    for (std::size_t i : order) kinds->push_back(foundKinds[i]);
+    kinds->reserve(listed.size());
+    for (const ListedName& n : listed) kinds->push_back(n.Kind);
+  }
+  // The names are put in order where they are, a cycle of moves at a time;
+  // an entry whose name is in place is marked by its own index.
+  for (std::size_t start = 0; start < listed.size(); ++start) {
+    if (listed[start].Index == start) continue;
+    std::string held = std::move(names[start]);
+    std::size_t to = start;
+    for (;;) {
+      const std::size_t from = listed[to].Index;
+      listed[to].Index = static_cast<std::uint32_t>(to);
+      if (from == start) {
+        names[to] = std::move(held);
+        break;
+      }
+      names[to] = std::move(names[from]);
+      to = from;
+    }
+  }
+  constexpr std::size_t kKeptBytes = 1 << 20;
+  if (keys.capacity() + listed.capacity() * sizeof(ListedName) > kKeptBytes) {
+    std::string().swap(keys);
+    std::vector<ListedName>().swap(listed);
   }
   return names;
 }

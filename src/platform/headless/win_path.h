@@ -9,16 +9,32 @@
 
 namespace pelagrim {
 
-/// An absolute Windows path: drive letter (upper case) and its components.
-struct WinPath {
-  char Drive = 0;
-  std::vector<std::string> Parts;
-
+/// An absolute Windows path, held as its text: "C:\a\b", or "C:\" for a
+/// drive root. The drive letter is upper case and no component is empty,
+/// "." or "..", so the components are the runs between backslashes. One
+/// text rather than a list of components: every file the program opens is
+/// parsed, and a path kept for reuse is parsed again without allocating.
+class WinPath {
+ public:
+  /// The drive letter; 0 for a path never parsed.
+  char Drive() const { return text_.empty() ? 0 : text_[0]; }
   /// "C:\a\b", or "C:\" for a drive root.
-  std::string Text() const;
-  /// The path of the folder holding it (a root is its own parent).
-  WinPath Parent() const;
-  bool IsRoot() const { return Parts.empty(); }
+  const std::string& Text() const { return text_; }
+  bool IsRoot() const { return text_.size() <= 3; }
+  /// The last component; "" for a root.
+  std::string_view Name() const;
+  /// The Windows text of the folder holding the last component, spelled as
+  /// the path spells it and without a closing backslash ("C:" for "C:\x").
+  std::string_view ParentText() const;
+  /// The components in order, viewed in Text().
+  std::vector<std::string_view> Parts() const;
+  /// The path up to and including part, one of Parts().
+  WinPath Through(std::string_view part) const;
+
+ private:
+  friend bool ParseWinPath(std::string_view path, const WinPath& cwd, WinPath& out);
+  std::string text_;
+  std::size_t lastSlash_ = std::string::npos;  // before the last component
 };
 
 /// Makes path absolute against cwd the way Windows does: "\" and "/" both

@@ -32,6 +32,14 @@ TEST(WinPathTest, MakesPathsAbsoluteTheWindowsWay) {
       {"", nullptr},
       {"\\\\server\\share", nullptr},
       {"1:\\x", nullptr},
+      {"c:\\Games\\Sims", "C:\\Games\\Sims"},
+      {"C:\\", "C:\\"},
+      {"C:\\a\\..", "C:\\"},
+      {"C:\\a\\..\\b.far", "C:\\b.far"},
+      {"C:\\a\\.", "C:\\a"},
+      {"C:\\.x\\..y\\z..", "C:\\.x\\..y\\z.."},
+      {"C:\\a\\b/c", "C:\\a\\b\\c"},
+      {"..\\..\\up", "C:\\up"},
   };
   for (const auto& c : cases) {
     WinPath p;
@@ -39,6 +47,10 @@ TEST(WinPathTest, MakesPathsAbsoluteTheWindowsWay) {
     EXPECT_EQ(ok, c.out != nullptr) << c.in;
     if (ok && c.out) {
       EXPECT_EQ(p.Text(), c.out) << c.in;
+      // The last component and its folder split the text at its last backslash.
+      if (!p.IsRoot()) {
+        EXPECT_EQ(std::string(p.ParentText()) + "\\" + std::string(p.Name()), p.Text()) << c.in;
+      }
     }
   }
 }
@@ -254,8 +266,17 @@ TEST_F(HeadlessPathsTest, ReadsAtOffsetsThroughHandles) {
   // The program's own changes to a file it holds open show in its size.
   ASSERT_EQ(Os().AppendToFile("C:\\f.far", "ab"), FileResult::Ok);
   EXPECT_EQ(Os().FileSize(h), 12);
+  // Handles closed out of order leave the others reading their own files.
+  HostFile("g.far", "abc");
+  const int g = Os().OpenRead("C:\\a\\..\\g.far");
+  ASSERT_GT(g, h);
   Os().Close(h);
   EXPECT_EQ(Os().ReadAt(h, 0, buffer, 1), 0);
+  Os().Close(h);
+  EXPECT_EQ(Os().ReadAt(g, 1, buffer, 8), 2);
+  EXPECT_EQ(std::string(buffer, 2), "bc");
+  Os().Close(g);
+  EXPECT_EQ(Os().FileSize(g), 0);
   EXPECT_EQ(Os().OpenRead("C:\\"), 0);  // a folder cannot be opened
 }
 

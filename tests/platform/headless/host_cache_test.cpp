@@ -1,5 +1,6 @@
 #include "platform/headless/host_cache.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -45,6 +46,23 @@ TEST_F(HostCacheTest, ListingStaysExactThroughEveryKindOfChange) {
   if (cache_.Notified()) {
     EXPECT_EQ(cache_.Reads(), 1u);
   }
+}
+
+// Names alike for their first eight or sixteen bytes, equal but for case,
+// or a start of one another, with letters above 127 and signs between the
+// letters' cases: upper-cased keys first, then the exact bytes.
+TEST_F(HostCacheTest, ListsNamesByUpperCasedKeyThenByBytes) {
+  HostFolder("G");
+  std::vector<std::string> names = {
+      "SkinPackForTheLongNames_a.bmp", "skinpackforthelongnames_A.bmp",
+      "SKINPACKFORTHELONGNAMES_b.bmp", "abcdefgh", "ABCDEFGH1", "abcdefghijklmnop",
+      "abcdefghijklmnopq", "abcdefghijklmnoP", "abcdefgH", "a_b", "aZb", "a[b",
+      "\xE9t\xE9.bmp", "\xC9T\xC9.bmp", "zz", "Z"};
+  for (const std::string& name : names) Make(name);
+  std::sort(names.begin(), names.end(), HostNameBefore);
+  EXPECT_EQ(HostNames(Dir()), names);
+  const std::vector<std::string> signs = {"aZb", "a[b", "a_b"};
+  EXPECT_NE(std::search(names.begin(), names.end(), signs.begin(), signs.end()), names.end());
 }
 
 TEST_F(HostCacheTest, AFolderReplacedIsReadAnew) {
