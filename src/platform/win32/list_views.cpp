@@ -115,9 +115,15 @@ void Win32Platform::SetRowSource(int id, const RowSource* source, int count) {
   if (!control || control->Kind != ControlKind::ListView) return;
   control->Rows.clear();
   control->FromSource.Reset(source, static_cast<std::size_t>(std::max(count, 0)));
-  // Told afresh: rows the control may have kept drawn are gone.
-  control->SyncedCount = -1;
-  SyncRowCount(*control);
+  // New rows: no row is selected, as after ClearRows, and the control is
+  // told the count afresh, so that no row it drew before stays drawn.
+  LVITEMA none{};
+  none.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+  SendMessageA(control->Hwnd, LVM_SETITEMSTATE, static_cast<WPARAM>(-1),
+               reinterpret_cast<LPARAM>(&none));
+  const int rows = static_cast<int>(RowTotal(*control));
+  SendMessageA(control->Hwnd, LVM_SETITEMCOUNT, rows, 0);
+  control->SyncedCount = rows;
 }
 
 void Win32Platform::AddRow(int id, const ListRow& row) {
