@@ -328,7 +328,7 @@ HWND ProgramBox() {
 /// purple pixel on, the samples are the save's. A box whose text says files
 /// were removed is shown at the end of the save, with the bar still in its
 /// save colours.
-void WatchCheck(Run& run, const std::function<void()>& start, BarColours& check,
+void WatchCheck(Run& run, HWND dialog, const std::function<void()>& start, BarColours& check,
                 BarColours& save) {
   // The check of a small game is over in a moment: the program is held
   // still for most of the time, so it runs in slow motion and repaints its
@@ -341,8 +341,21 @@ void WatchCheck(Run& run, const std::function<void()>& start, BarColours& check,
   WithThreadHeld(thread, start);
   const DWORD began = GetTickCount();
   DWORD busyAt = began;
-  bool saving = false, saved = false;
+  bool saving = false, saved = false, dialogGone = false;
   while (GetTickCount() - began < 120000 && GetTickCount() - busyAt < 5000) {
+    // Where the dialog was, the screen keeps its picture until the program,
+    // running, hears that the main window is uncovered and repaints it: the
+    // program runs on its own for a moment before the first look after the
+    // dialog has gone.
+    if (!dialogGone) {
+      if (IsWindowVisible(dialog)) {
+        WithThreadHeld(thread, [] { Sleep(25); });
+        Sleep(1);
+        continue;
+      }
+      dialogGone = true;
+      Sleep(30);
+    }
     HWND box = ProgramBox();
     if (!box) {
       if (!saved) {
@@ -413,7 +426,7 @@ void CheckDialogKeys(Run& run) {
   check = OpenByTool(main, 74, 700);
   BarColours during, saving;
   SetForegroundWindow(check);
-  WatchCheck(run, [] { TypeKey(VK_RETURN); }, during, saving);
+  WatchCheck(run, check, [] { TypeKey(VK_RETURN); }, during, saving);
   run.Checks.Check(WaitUntil([check] { return !IsWindowVisible(check); }, 5000),
                    "check dialog, Enter pressed Check");
   run.Checks.Check(during.Only({kGreen, kBlack}) && during.Seen.count(kGreen),
