@@ -103,9 +103,11 @@ void Permute(std::vector<Entry>& list, std::vector<std::uint32_t>& order) {
 void AppendSortKey(std::string& out, std::string_view fileName) {
   const std::string_view name = FileNamePart(fileName);
   const std::size_t start = out.size();
-  out.resize(start + name.size());
+  // Appended as it is and upper-cased in place: growing the text by its size
+  // alone would first fill the new room with zeros.
+  out.append(name);
   char* to = out.data() + start;
-  for (std::size_t i = 0; i < name.size(); ++i) to[i] = UpperAnsi(name[i]);
+  for (std::size_t i = 0; i < name.size(); ++i) to[i] = UpperAnsi(to[i]);
 }
 
 /// The sort keys of list, in list order, with the first bytes of each as
