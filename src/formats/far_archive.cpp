@@ -11,10 +11,10 @@ class DirectoryCursor {
  public:
   DirectoryCursor(const ByteReader& in, std::int64_t position) : in_(in), pos_(position) {}
 
-  bool Take(std::int64_t count, std::string& out) {
+  bool Take(std::int64_t count, std::string_view& out) {
     const char* bytes = Next(count);
     if (bytes == nullptr) return false;
-    out.assign(bytes, static_cast<std::size_t>(count));
+    out = std::string_view(bytes, static_cast<std::size_t>(count));
     return true;
   }
 

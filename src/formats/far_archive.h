@@ -4,16 +4,19 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "base/byte_reader.h"
 
 namespace pelagrim {
 
-/// One directory entry as stored.
+/// One directory entry as stored, as the walk hands it over: its name lies
+/// in the walk's own buffer and is valid only during the call (an archive's
+/// hundreds of member names are looked at, not copied).
 struct FarMember {
   std::int32_t Size = 0;    // becomes FarSize
   std::int32_t Offset = 0;  // becomes FarOffset
-  std::string Name;         // may carry a folder part such as "Skins\"
+  std::string_view Name;    // may carry a folder part such as "Skins\"
 };
 
 /// Hands every directory entry of the archive to onMember, in stored order.

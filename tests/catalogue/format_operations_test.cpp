@@ -31,7 +31,9 @@ struct ArchiveGame : HostProgram {
     };
     Disk.Write("GameData\\Skins\\Pack.far", samplegame::FarArchive(members));
     ReadFarDirectory(P, "C:\\GameData\\Skins\\Pack.far",
-                     [&](const FarMember& m, const ByteReader&) { found.push_back(m); });
+                     [&](const FarMember& m, const ByteReader&) {
+                       found.push_back({m.Size, m.Offset, std::string(m.Name)});
+                     });
   }
   template <typename Entry>
   Entry Member(int i, std::int8_t source) {
@@ -45,7 +47,12 @@ struct ArchiveGame : HostProgram {
   }
   samplegame::Mesh mesh;
   std::vector<samplegame::FarMemberBytes> members;
-  std::vector<FarMember> found;
+  struct Found {  // a member as the walk handed it over, its name kept
+    std::int32_t Size;
+    std::int32_t Offset;
+    std::string Name;
+  };
+  std::vector<Found> found;
 };
 
 TEST(FormatOperations, CmxTextReaderAndWriter) {

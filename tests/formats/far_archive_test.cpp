@@ -11,11 +11,20 @@ namespace {
 
 using samplegame::RawFarEntry;
 
-std::vector<FarMember> Walk(const std::string& archive, ReadStatus expected) {
-  std::vector<FarMember> members;
-  EXPECT_EQ(
-      WalkFarDirectory(MemoryBytes(archive), [&](const FarMember& m) { members.push_back(m); }),
-      expected);
+/// A directory entry as the walk handed it over, its name kept.
+struct Walked {
+  std::int32_t Size = 0;
+  std::int32_t Offset = 0;
+  std::string Name;
+};
+
+std::vector<Walked> Walk(const std::string& archive, ReadStatus expected) {
+  std::vector<Walked> members;
+  EXPECT_EQ(WalkFarDirectory(MemoryBytes(archive),
+                             [&](const FarMember& m) {
+                               members.push_back({m.Size, m.Offset, std::string(m.Name)});
+                             }),
+            expected);
   return members;
 }
 

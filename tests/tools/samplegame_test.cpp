@@ -58,7 +58,7 @@ std::string ReadHost(const std::string& path) {
   return out.str();
 }
 
-std::string Extension(const std::string& name) {
+std::string Extension(std::string_view name) {
   const auto dot = name.rfind('.');
   return dot == std::string::npos ? "" : LowerAnsi(name.substr(dot + 1));
 }
@@ -108,10 +108,10 @@ ReadBack ReadTree(const std::string& root, const samplegame::Manifest& manifest)
     }
     std::vector<std::string> names;
     WalkFarDirectory(MemoryBytes(bytes), [&](const FarMember& m) {
-      names.push_back(m.Name);
+      names.emplace_back(m.Name);
       std::string member;
       if (ReadFarMember(MemoryBytes(bytes), m.Offset, m.Size, member) == ReadStatus::Ok) {
-        r.Members[f.Path + "|" + m.Name] = member;
+        r.Members[f.Path + "|" + std::string(m.Name)] = member;
       }
     });
     EXPECT_EQ(names, f.Members) << f.Path;

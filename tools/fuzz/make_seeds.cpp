@@ -17,9 +17,9 @@ namespace {
 
 constexpr std::size_t kMaxSeed = 64 * 1024;
 
-std::string Extension(const std::string& name) {
+std::string Extension(std::string_view name) {
   const auto dot = name.rfind('.');
-  std::string ext = dot == std::string::npos ? "" : name.substr(dot + 1);
+  std::string ext(dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1));
   for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return ext;
 }
