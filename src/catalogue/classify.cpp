@@ -233,7 +233,8 @@ std::string BoneSkinsOf(const std::vector<std::string>& lines, int count) {
   };
   for (int k = 0; k < count; ++k) {
     const std::size_t bone = kFirstSkinLine + kLinesPerSkin * static_cast<std::size_t>(k);
-    skins += line(bone) + "|" + line(bone + 1) + "|";
+    // Appended piece by piece: no joined pieces made in between.
+    skins.append(line(bone)).append(1, '|').append(line(bone + 1)).append(1, '|');
   }
   return skins;
 }
