@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/entry_text.h"
@@ -57,7 +58,9 @@ struct BmpEntry {
 /// The file being catalogued, handed to a classifier.
 struct ScanItem {
   std::string Folder;    // full path of the folder being scanned
-  std::string FileName;  // directory entry name or archive member name
+  /// Directory entry name or archive member name; it lies in the scan's
+  /// listing or archive walk and is valid while the item is handed over.
+  std::string_view FileName;
   std::string Archive;   // full path of the archive (members only)
   std::int8_t Source = SourceFolder;
   std::int32_t MemberOffset = 0;

@@ -33,6 +33,13 @@ constexpr char kRepairLog[] = "Fixed Files.doc";
 
 bool IsMember(const ScanItem& item) { return item.Source != SourceFolder; }
 
+/// The path of a loose file.
+std::string LoosePath(const ScanItem& item) {
+  std::string path;
+  path.reserve(item.Folder.size() + item.FileName.size());
+  return path.append(item.Folder).append(item.FileName);
+}
+
 /// The folder of a loose file, the archive of a member.
 const std::string& BaseOf(const ScanItem& item) {
   return IsMember(item) ? item.Archive : item.Folder;
@@ -254,7 +261,7 @@ void ClassifyCmx(Program& p, const ScanItem& item) {
     entry.FarOffset = item.MemberOffset;
     entry.FarSize = item.MemberSize;
   } else {
-    read = CmxTextReader(p, item.Folder + item.FileName);
+    read = CmxTextReader(p, LoosePath(item));
   }
   SetLocation(p, item, entry.Location);
   entry.Playable = verdict == NameVerdict::Playable ? 1 : 0;
@@ -273,8 +280,9 @@ void ClassifyCmx(Program& p, const ScanItem& item) {
 }
 
 void LineEndRepair(Program& p, const ScanItem& item) {
-  const std::string path = item.Folder + item.FileName;
-  if (CopyIntoWorkFolder(p, path, p.St.BackupFolder, item.FileName).Result != FileResult::Ok) {
+  const std::string path = LoosePath(item);
+  if (CopyIntoWorkFolder(p, path, p.St.BackupFolder, std::string(item.FileName)).Result !=
+      FileResult::Ok) {
     return;
   }
   // Written through a temporary beside it, so that a failed write never
@@ -293,7 +301,7 @@ namespace {
 
 /// Sets meshName to the file-name part without its extension (the last four
 /// characters), upper-cased; upper is the upper-cased file-name part.
-void SetMeshName(const std::string& fileName, std::string_view upper, EntryText& meshName) {
+void SetMeshName(std::string_view fileName, std::string_view upper, EntryText& meshName) {
   if (upper.size() >= 4) {
     meshName = upper.substr(0, upper.size() - 4);
     return;
@@ -322,7 +330,7 @@ void ClassifySkn(Program& p, const ScanItem& item, MeshMembers* members) {
     entry.FarSize = item.MemberSize;
     ReadMeshMember(p, item, members, entry.TextureName);
   } else {
-    entry.TextureName = LooseTextureName(p, item.Folder + item.FileName);
+    entry.TextureName = LooseTextureName(p, LoosePath(item));
   }
   SetLocation(p, item, entry.Location);
 }
