@@ -22,13 +22,15 @@ enum Source : std::int8_t {
 struct CmxEntry {
   std::int8_t Playable = 0;
   std::int8_t Source = SourceFolder;
+  std::int8_t SkinCount = 0;
   std::int32_t FarOffset = 0;
   std::int32_t FarSize = 0;
   EntryText FileName;     // members: as stored in the archive, sub-path included
-  std::string SuitName;   // line 5 of a loose description
+  // Texts of loose descriptions only (members are not read at the scan):
+  // 8 bytes each in every entry, a text of their own where there is one.
+  SharedText SuitName;    // line 5 of a loose description
   std::string SkinKey;
-  std::int8_t SkinCount = 0;
-  std::string BoneSkins;  // bone|mesh|bone|mesh|...
+  SharedText BoneSkins;   // bone|mesh|bone|mesh|...
   SharedText Location;    // folder or archive path relative to GameFolder; shared by the
                           // entries of one folder or archive
 };
