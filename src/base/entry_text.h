@@ -7,6 +7,7 @@
 // 43 bytes inside the object, so that an entry and its texts are one block
 // of memory that moves as one, and only longer texts go to the heap.
 
+#include <concepts>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -153,32 +154,26 @@ class SharedText {
   Block* block_ = nullptr;
 };
 
-inline std::string operator+(const std::string& a, const EntryText& b) {
+/// The catalogue's own text types, which join with strings into strings.
+template <typename T>
+concept CatalogueText = std::same_as<T, EntryText> || std::same_as<T, SharedText>;
+
+template <CatalogueText T>
+std::string operator+(const std::string& a, const T& b) {
   std::string out;
   out.reserve(a.size() + b.size());
   return out.append(a).append(b.view());
 }
-inline std::string operator+(std::string&& a, const EntryText& b) {
+template <CatalogueText T>
+std::string operator+(std::string&& a, const T& b) {
   return std::move(a.append(b.view()));
 }
-inline std::string operator+(const EntryText& a, const std::string& b) {
+template <CatalogueText T>
+std::string operator+(const T& a, const std::string& b) {
   return a.str().append(b);
 }
-inline std::string operator+(const EntryText& a, const EntryText& b) {
-  return a.str().append(b.view());
-}
-inline std::string operator+(const std::string& a, const SharedText& b) {
-  std::string out;
-  out.reserve(a.size() + b.size());
-  return out.append(a).append(b.view());
-}
-inline std::string operator+(std::string&& a, const SharedText& b) {
-  return std::move(a.append(b.view()));
-}
-inline std::string operator+(const SharedText& a, const std::string& b) {
-  return a.str().append(b);
-}
-inline std::string operator+(const SharedText& a, const EntryText& b) {
+template <CatalogueText A, CatalogueText B>
+std::string operator+(const A& a, const B& b) {
   return a.str().append(b.view());
 }
 

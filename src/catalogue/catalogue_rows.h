@@ -12,9 +12,8 @@
 
 namespace pelagrim {
 
-/// The row of one entry, into row (its texts' storage reused): the
-/// loose-file or archive icon, the file-name part of FileName, and the
-/// Location of a loose file or the archive's own file name.
+/// The row of one entry as it stands now (EntryRowInto, its Source telling
+/// whether it is a loose file), into row.
 template <typename Entry>
 void CatalogueRowInto(const Entry& entry, ListRow& row) {
   EntryRowInto(entry, entry.Source == SourceFolder, row);

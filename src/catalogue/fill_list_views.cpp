@@ -34,26 +34,16 @@ void AddRows(CatalogueViews& views, const Entry& entry, EntryList list, std::siz
   }
 }
 
-/// Counts the playable entries of a list.
-template <typename Entry>
-std::size_t PlayableCount(const std::vector<Entry>& list) {
-  std::size_t count = 0;
-  for (const Entry& e : list) count += e.Playable == 1 ? 1 : 0;
-  return count;
-}
-
-/// Makes room for every row at once, so that no row list is moved while
-/// it grows.
+/// Makes room for as many rows as a view can get, so that no row list is
+/// moved while it grows; room not used costs address space only, and no
+/// pass over the entries is needed to count them first.
 void ReserveRows(const SkinCatalogue& c, CatalogueViews& views) {
-  const std::size_t bmp = PlayableCount(c.BmpList);
-  const std::size_t cmx = PlayableCount(c.CmxList);
-  const std::size_t skn = PlayableCount(c.SknList);
-  views.PlayableBmp.Reserve(bmp);
-  views.PlayableCmx.Reserve(cmx);
-  views.PlayableSkn.Reserve(skn);
-  views.PlayableSkins.Reserve(bmp + cmx + skn);
-  views.OtherSkins.Reserve(c.BmpList.size() + c.CmxList.size() + c.SknList.size() -
-                           (bmp + cmx + skn));
+  const std::size_t all = c.BmpList.size() + c.CmxList.size() + c.SknList.size();
+  views.PlayableBmp.Reserve(c.BmpList.size());
+  views.PlayableCmx.Reserve(c.CmxList.size());
+  views.PlayableSkn.Reserve(c.SknList.size());
+  views.PlayableSkins.Reserve(all);
+  views.OtherSkins.Reserve(all);
 }
 
 void Advance(Program& p) {
