@@ -328,6 +328,13 @@ HWND ProgramBox() {
 /// purple pixel on, the samples are the save's. A box whose text says files
 /// were removed is shown at the end of the save, with the bar still in its
 /// save colours.
+/// How long the program runs on its own after the check dialog has gone,
+/// so that what it covered is painted again before the first look.
+constexpr DWORD kRepaintWait = 30;
+/// How long after one of the program's windows over the bar has gone a look
+/// that sees a colour no bar has is taken for that window's leftover picture.
+constexpr DWORD kLeftoverTime = 300;
+
 void WatchCheck(Run& run, HWND dialog, const std::function<void()>& start, BarColours& check,
                 BarColours& save) {
   // The check of a small game is over in a moment: the program is held
@@ -342,6 +349,7 @@ void WatchCheck(Run& run, HWND dialog, const std::function<void()>& start, BarCo
   const DWORD began = GetTickCount();
   DWORD busyAt = began;
   bool saving = false, saved = false, dialogGone = false;
+  DWORD uncoveredAt = 0;  // when the dialog or a message box was last gone
   while (GetTickCount() - began < 120000 && GetTickCount() - busyAt < 5000) {
     // Where the dialog was, the screen keeps its picture until the program,
     // running, hears that the main window is uncovered and repaints it: the
@@ -354,7 +362,8 @@ void WatchCheck(Run& run, HWND dialog, const std::function<void()>& start, BarCo
         continue;
       }
       dialogGone = true;
-      Sleep(30);
+      Sleep(kRepaintWait);
+      uncoveredAt = GetTickCount();
     }
     HWND box = ProgramBox();
     if (!box) {
@@ -364,6 +373,12 @@ void WatchCheck(Run& run, HWND dialog, const std::function<void()>& start, BarCo
           ends = BarEnds(run.Main);
           Sleep(25);
         });
+        // Where a window was, the screen keeps its picture until the
+        // program, running again, repaints what it covered.
+        const bool barColours = std::all_of(ends.begin(), ends.end(), [](std::uint32_t c) {
+          return c == kGreen || c == kBlack || c == kPurple;
+        });
+        if (!barColours && GetTickCount() - uncoveredAt < kLeftoverTime) ends.clear();
         saving = saving || std::find(ends.begin(), ends.end(), kPurple) != ends.end();
         (saving ? save : check).Add(ends);
       }
@@ -386,6 +401,7 @@ void WatchCheck(Run& run, HWND dialog, const std::function<void()>& start, BarCo
     } else {
       PressOk(box);
     }
+    uncoveredAt = GetTickCount();
   }
   if (thread) CloseHandle(thread);
 }
