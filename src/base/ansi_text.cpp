@@ -1,10 +1,44 @@
 #include "base/ansi_text.h"
 
+#include <cstring>
+
 namespace pelagrim {
+
+namespace {
+
+constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
+
+/// Upper-cases eight bytes at once. Each byte's low seven bits are compared
+/// by adding so that the byte's top bit says "at least this much" (no carry
+/// leaves a byte); a lower-case letter and a code from 224 up both have the
+/// 0x20 bit set, which is cleared.
+std::uint64_t UpperWord(std::uint64_t word) {
+  const std::uint64_t top = word & (0x80 * kEveryByte);
+  const std::uint64_t low = word & (0x7F * kEveryByte);
+  const std::uint64_t fromA = low + (0x80 - 'a') * kEveryByte;          // 'a' or above
+  const std::uint64_t pastZ = low + (0x80 - 'z' - 1) * kEveryByte;      // past 'z'
+  const std::uint64_t from224 = low + (0x80 - (224 - 128)) * kEveryByte;  // 224 up, with top
+  const std::uint64_t letter = fromA & ~pastZ & ~top;
+  const std::uint64_t high = from224 & top;
+  return word ^ (((letter | high) & (0x80 * kEveryByte)) >> 2);
+}
+
+}  // namespace
+
+void UpperAnsiInto(const char* from, std::size_t count, char* to) {
+  std::size_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, from + i, 8);
+    word = UpperWord(word);
+    std::memcpy(to + i, &word, 8);
+  }
+  for (; i < count; ++i) to[i] = UpperAnsi(from[i]);
+}
 
 std::string UpperAnsi(std::string_view text) {
   std::string out(text);
-  for (char& c : out) c = UpperAnsi(c);
+  UpperAnsiInto(out.data(), out.size(), out.data());
   return out;
 }
 
@@ -20,7 +54,7 @@ UpperCopy::UpperCopy(std::string_view text) {
     heap_.resize(text.size());
     out = heap_.data();
   }
-  for (std::size_t i = 0; i < text.size(); ++i) out[i] = UpperAnsi(text[i]);
+  UpperAnsiInto(text.data(), text.size(), out);
   view_ = std::string_view(out, text.size());
 }
 

@@ -32,6 +32,9 @@ inline char LowerAnsi(char c) {
   return c;
 }
 std::string UpperAnsi(std::string_view text);
+/// Upper-cases count bytes from from into to, as UpperAnsi does byte by byte
+/// but several bytes at a time; from and to may be the same place.
+void UpperAnsiInto(const char* from, std::size_t count, char* to);
 std::string LowerAnsi(std::string_view text);
 
 /// An upper-cased copy of a text, held inside the object when it is as short

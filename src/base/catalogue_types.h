@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/block_list.h"
 #include "base/entry_text.h"
 
 namespace pelagrim {
@@ -74,9 +75,9 @@ struct ScanItem {
 
 /// The catalogue lists and the counters the scan and the list views keep.
 struct SkinCatalogue {
-  std::vector<CmxEntry> CmxList;
-  std::vector<SknEntry> SknList;
-  std::vector<BmpEntry> BmpList;
+  BlockList<CmxEntry> CmxList;
+  BlockList<SknEntry> SknList;
+  BlockList<BmpEntry> BmpList;
   std::vector<std::string> FolderList;
 
   std::int32_t FilesFound = 0;

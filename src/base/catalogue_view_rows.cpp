@@ -5,7 +5,7 @@ namespace pelagrim {
 namespace {
 
 template <typename Entry>
-void RowOfList(const std::vector<Entry>& list, std::size_t index, bool loose, ListRow& row) {
+void RowOfList(const BlockList<Entry>& list, std::size_t index, bool loose, ListRow& row) {
   if (index < list.size()) {
     EntryRowInto(list[index], loose, row);
   } else {

@@ -78,7 +78,7 @@ class FirstMembers {
 
 /// Puts list[order[i]] at position i for every i, moving each entry once.
 template <typename Entry>
-void Permute(std::vector<Entry>& list, std::vector<std::uint32_t>& order) {
+void Permute(BlockList<Entry>& list, std::vector<std::uint32_t>& order) {
   constexpr std::uint32_t kPlaced = UINT32_MAX;
   for (std::size_t start = 0; start < order.size(); ++start) {
     if (order[start] == kPlaced || order[start] == start) continue;
@@ -106,20 +106,31 @@ void AppendSortKey(std::string& out, std::string_view fileName) {
   // Appended as it is and upper-cased in place: growing the text by its size
   // alone would first fill the new room with zeros.
   out.append(name);
-  char* to = out.data() + start;
-  for (std::size_t i = 0; i < name.size(); ++i) to[i] = UpperAnsi(to[i]);
+  UpperAnsiInto(out.data() + start, name.size(), out.data() + start);
 }
+
+/// The room a sort works in, kept from one list to the next: the lists are
+/// sorted one after the other, and a large list's keys and order would
+/// otherwise be made in memory touched for the first time, list after list.
+struct SortRoom {
+  std::string Keys;
+  std::vector<KeyRecord> Records;
+  std::vector<std::uint32_t> Order;
+  std::vector<std::uint32_t> Repeats;
+};
 
 /// The sort keys of list, in list order, with the first bytes of each as
 /// a number for quick comparing.
 template <typename Entry>
-std::vector<KeyRecord> MakeKeys(const std::vector<Entry>& list, std::string& keys) {
+void MakeKeys(const BlockList<Entry>& list, SortRoom& room) {
   // About as many bytes as the file names hold, so that the buffer grows
   // once or twice at most.
   constexpr std::size_t kTypicalKey = 24;
+  std::string& keys = room.Keys;
   keys.clear();
   keys.reserve(list.size() * kTypicalKey);
-  std::vector<KeyRecord> records;
+  std::vector<KeyRecord>& records = room.Records;
+  records.clear();
   records.reserve(list.size());
   for (std::size_t i = 0; i < list.size(); ++i) {
     const std::size_t offset = keys.size();
@@ -129,15 +140,14 @@ std::vector<KeyRecord> MakeKeys(const std::vector<Entry>& list, std::string& key
                        static_cast<std::uint32_t>(key.size()), static_cast<std::uint32_t>(i),
                        list[i].Source != SourceFolder});
   }
-  return records;
 }
 
 template <typename Entry>
-void SortByFileName(std::vector<Entry>& list) {
+void SortByFileName(BlockList<Entry>& list, SortRoom& room) {
   if (list.size() < 2) return;
-  std::string keys;
-  std::vector<KeyRecord> records = MakeKeys(list, keys);
-  const std::string_view all = keys;
+  MakeKeys(list, room);
+  std::vector<KeyRecord>& records = room.Records;
+  const std::string_view all = room.Keys;
   // std::string_view compares bytes as unsigned codes; a prefix sorts first.
   std::stable_sort(records.begin(), records.end(), [all](const KeyRecord& a, const KeyRecord& b) {
     if (a.Head != b.Head) return a.Head < b.Head;
@@ -145,8 +155,10 @@ void SortByFileName(std::vector<Entry>& list) {
   });
   // The entries that stay go to the front, in order; the repeats fill the
   // places behind them.
-  std::vector<std::uint32_t> order(list.size());
-  std::vector<std::uint32_t> repeats;
+  std::vector<std::uint32_t>& order = room.Order;
+  order.resize(list.size());
+  std::vector<std::uint32_t>& repeats = room.Repeats;
+  repeats.clear();
   FirstMembers first(kRepeatStrip<Entry>);
   std::size_t kept = 0;
   for (const KeyRecord& r : records) {
@@ -167,9 +179,10 @@ void SortCatalogue(Program& p) {
   SkinCatalogue& c = p.St.Catalogue;
   // The entries hold their texts, so moving them into order also puts the
   // texts of neighbouring entries side by side for every later pass.
-  SortByFileName(c.CmxList);
-  SortByFileName(c.SknList);
-  SortByFileName(c.BmpList);
+  SortRoom room;
+  SortByFileName(c.CmxList, room);
+  SortByFileName(c.SknList, room);
+  SortByFileName(c.BmpList, room);
 }
 
 }  // namespace pelagrim

@@ -54,16 +54,9 @@ void SetLocation(const Program& p, const ScanItem& item, SharedText& location) {
   }
 }
 
-/// A new entry at the end of list. The lists grow four-fold instead of
-/// two-fold: growing moves every entry into memory touched for the first
-/// time, and a large catalogue would otherwise be moved and touched about
-/// twice over; the part not yet used costs address space only.
+/// A new entry at the end of list.
 template <typename Entry>
-Entry& NewEntry(std::vector<Entry>& list) {
-  constexpr std::size_t kFirstCapacity = 64;
-  if (list.size() == list.capacity()) {
-    list.reserve(std::max(kFirstCapacity, list.capacity() * 4));
-  }
+Entry& NewEntry(BlockList<Entry>& list) {
   return list.emplace_back();
 }
 
@@ -100,7 +93,7 @@ bool SkeletonOrAnimation(const std::vector<std::string>& lines) {
 }
 
 /// Takes the newest entry out of the catalogue again.
-void DropNewest(Program& p, std::vector<CmxEntry>& list) {
+void DropNewest(Program& p, BlockList<CmxEntry>& list) {
   list.pop_back();
   p.St.Catalogue.FilesFound -= 1;
 }
@@ -251,7 +244,7 @@ void ClassifyCmx(Program& p, const ScanItem& item) {
   const std::string_view name = upper.View();
   const NameVerdict verdict = DescriptionNaming(UpperName{name});
   if (verdict == NameVerdict::Excluded) return;
-  std::vector<CmxEntry>& list = p.St.Catalogue.CmxList;
+  BlockList<CmxEntry>& list = p.St.Catalogue.CmxList;
   CmxEntry& entry = NewEntry(list);
   Counted(p, item);
   entry.FileName = item.FileName;
@@ -318,7 +311,7 @@ void ClassifySkn(Program& p, const ScanItem& item, MeshMembers* members) {
   const UpperCopy upper(FileNamePart(item.FileName));
   const NameVerdict verdict = MeshNaming(UpperName{upper.View()});
   if (verdict == NameVerdict::Excluded) return;
-  std::vector<SknEntry>& list = p.St.Catalogue.SknList;
+  BlockList<SknEntry>& list = p.St.Catalogue.SknList;
   SknEntry& entry = NewEntry(list);
   Counted(p, item);
   entry.FileName = item.FileName;
@@ -338,7 +331,7 @@ void ClassifySkn(Program& p, const ScanItem& item, MeshMembers* members) {
 void ClassifyBmp(Program& p, const ScanItem& item) {
   const NameVerdict verdict =
       TextureNaming(UpperName{UpperCopy(FileNamePart(item.FileName)).View()});
-  std::vector<BmpEntry>& list = p.St.Catalogue.BmpList;
+  BlockList<BmpEntry>& list = p.St.Catalogue.BmpList;
   BmpEntry& entry = NewEntry(list);
   Counted(p, item);
   entry.Playable = verdict == NameVerdict::Playable ? 1 : 0;

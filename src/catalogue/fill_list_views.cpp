@@ -15,7 +15,7 @@ namespace {
 /// counters: nothing is drawn during a pass, so the counters shown after each
 /// entry are shown once, when the pass ends.
 template <typename Entry, typename OnEntry>
-void EachEntry(Program& p, const std::vector<Entry>& list, OnEntry onEntry) {
+void EachEntry(Program& p, const BlockList<Entry>& list, OnEntry onEntry) {
   for (std::size_t i = 0; i < list.size(); ++i) onEntry(list[i], i);
   if (!list.empty()) ShowListCounters(p, LoadingWindow);
 }

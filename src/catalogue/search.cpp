@@ -88,7 +88,7 @@ bool NameMatches(const MaskTokens* mask, NameBuffers& names, const SknEntry& e) 
 /// One catalogue list: with a text mask the matching entries become results,
 /// without one every wanted entry goes straight into the view.
 template <typename Entry>
-void SearchList(Program& p, const std::vector<Entry>& list, const MaskTokens* mask,
+void SearchList(Program& p, const BlockList<Entry>& list, const MaskTokens* mask,
                 NameBuffers& names) {
   SearchState& s = p.St.Search;
   for (const Entry& e : list) {

@@ -127,7 +127,7 @@ void CheckDescription(Program& p, CmxEntry& entry, const CatalogueIndex& index) 
 void BadCmxCheck(Program& p) {
   ProgramState& st = p.St;
   CheckState& c = st.Check;
-  std::vector<CmxEntry>& list = st.Catalogue.CmxList;
+  BlockList<CmxEntry>& list = st.Catalogue.CmxList;
   StartCheck(p, list.size());
   c.CmxProblemCount = 0;
   const CatalogueIndex index = IndexCatalogue(st.Catalogue);

@@ -60,7 +60,7 @@ bool RepairGreySkin(Program& p, CmxEntry& entry) {
 void GreySkinCheck(Program& p) {
   ProgramState& st = p.St;
   CheckState& c = st.Check;
-  std::vector<CmxEntry>& list = st.Catalogue.CmxList;
+  BlockList<CmxEntry>& list = st.Catalogue.CmxList;
   StartCheck(p, list.size());
   c.CurrentRowKind = RowGreySkin;
   c.CmxProblemCount = 0;

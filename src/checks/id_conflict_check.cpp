@@ -33,7 +33,7 @@ void SeparateFromEarlierGroup(CheckState& c, std::string_view key) {
 
 void IdConflictCheck(Program& p) {
   CheckState& c = p.St.Check;
-  const std::vector<CmxEntry>& list = p.St.Catalogue.CmxList;
+  const BlockList<CmxEntry>& list = p.St.Catalogue.CmxList;
   StartCheck(p, list.size());
   c.CurrentRowKind = RowWarning;
   int runLength = 0;

@@ -27,7 +27,7 @@ void NormaliseName(const SknEntry& entry, std::string& out);
 template <typename Entry>
 class NeighbourNames {
  public:
-  explicit NeighbourNames(const std::vector<Entry>& list) : list_(list) {}
+  explicit NeighbourNames(const BlockList<Entry>& list) : list_(list) {}
 
   /// The name of entry i; valid until two other entries have been asked for.
   const std::string& operator[](std::size_t i) {
@@ -48,7 +48,7 @@ class NeighbourNames {
     last_ = slot;
     return slots_[slot].Name;
   }
-  const std::vector<Entry>& list_;
+  const BlockList<Entry>& list_;
   Slot slots_[2];
   int last_ = 0;
 };

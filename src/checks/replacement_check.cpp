@@ -30,7 +30,7 @@ void CountVisited(Program& p) {
 /// ends a run; the progress there counts the entries compared with a run's
 /// first member, elsewhere the first members themselves.
 template <typename Entry>
-void FindGroups(Program& p, const std::vector<Entry>& list, bool textures) {
+void FindGroups(Program& p, const BlockList<Entry>& list, bool textures) {
   CheckState& c = p.St.Check;
   NeighbourNames names(list);
   std::size_t x = 0;

@@ -32,7 +32,7 @@ bool Examined(const BmpEntry& e, ArchiveFilter& gameArchives) {
 /// and a look-up reads one or two slots next to each other.
 class KeySet {
  public:
-  explicit KeySet(const std::vector<CmxEntry>& list) {
+  explicit KeySet(const BlockList<CmxEntry>& list) {
     std::size_t size = 16;
     while (size < 2 * list.size()) size *= 2;
     slots_.assign(size, Packed{});

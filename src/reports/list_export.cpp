@@ -81,7 +81,7 @@ bool ChooseListPath(Program& p, SaveListMode mode, std::string& path) {
 }
 
 template <typename Entry>
-void AppendCatalogueRows(Program& p, const std::vector<Entry>& list, std::int8_t playable,
+void AppendCatalogueRows(Program& p, const BlockList<Entry>& list, std::int8_t playable,
                          std::string& text) {
   for (const Entry& e : list) {
     if (e.Playable == playable) AppendListRowLine(text, e.FileName, p.St.GameFolder, e.Location);

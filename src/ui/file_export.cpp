@@ -17,7 +17,7 @@ namespace pelagrim {
 namespace {
 
 template <typename Entry>
-const Entry* Current(const std::vector<Entry>& list, int index) {
+const Entry* Current(const BlockList<Entry>& list, int index) {
   if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
   return &list[static_cast<std::size_t>(index)];
 }

@@ -17,7 +17,7 @@ namespace {
 /// location column holds a note), the first that names the file and passes
 /// the source rule.
 template <typename Entry, typename Accept>
-int FindViewed(const std::vector<Entry>& list, const std::string& location, Accept accept) {
+int FindViewed(const BlockList<Entry>& list, const std::string& location, Accept accept) {
   int first = -1;
   for (std::size_t i = 0; i < list.size(); ++i) {
     if (!accept(list[i])) continue;

@@ -48,7 +48,7 @@ void ShowRemovalFailure(Program& p, const RemoveOutcome& outcome) {
 }
 
 template <typename Entry>
-void RemoveViewed(Program& p, std::vector<Entry>& list, int index, int window,
+void RemoveViewed(Program& p, BlockList<Entry>& list, int index, int window,
                   std::int32_t& windowShown) {
   ProgramState& st = p.St;
   if (index < 0 || index >= static_cast<int>(list.size())) return;

@@ -28,7 +28,7 @@ namespace {
 /// mesh, of any source. binary tells which kind was found.
 int FindSetMesh(const ProgramState& st, const std::string& mesh, std::int8_t inArchive,
                 bool& binary) {
-  const std::vector<SknEntry>& list = st.Catalogue.SknList;
+  const BlockList<SknEntry>& list = st.Catalogue.SknList;
   for (std::size_t i = 0; i < list.size(); ++i) {
     if (list[i].Source == inArchive && EqualNoCase(FileNamePart(list[i].FileName), mesh + ".skn")) {
       binary = false;
@@ -49,7 +49,7 @@ int FindSetMesh(const ProgramState& st, const std::string& mesh, std::int8_t inA
 /// A texture from the description's own side (loose or archived) first,
 /// then from anywhere in the game; moved-away textures are not there.
 int FindSetTexture(const ProgramState& st, const std::string& texture, std::int8_t inArchive) {
-  const std::vector<BmpEntry>& list = st.Catalogue.BmpList;
+  const BlockList<BmpEntry>& list = st.Catalogue.BmpList;
   for (int pass = 0; pass < 2; ++pass) {
     for (std::size_t i = 0; i < list.size(); ++i) {
       const BmpEntry& e = list[i];

@@ -21,6 +21,28 @@ TEST(AnsiText, CaseMappingCoversTheAccentedRanges) {
   EXPECT_FALSE(EqualNoCase("abc", "abcd"));
 }
 
+// Texts are upper-cased several bytes at a time: every byte value, at every
+// place of a word and in the bytes after the last whole word, must come out
+// as the byte-by-byte mapping gives it.
+TEST(AnsiText, TextUpperCasingMatchesTheByteMapping) {
+  for (int c = 0; c < 256; ++c) {
+    for (std::size_t at = 0; at < 19; ++at) {
+      std::string text(19, 'q');
+      text[at] = static_cast<char>(c);
+      std::string expected = text;
+      for (char& e : expected) e = UpperAnsi(e);
+      ASSERT_EQ(UpperAnsi(text), expected) << c << " at " << at;
+      ASSERT_EQ(UpperCopy(text).View(), expected) << c << " at " << at;
+    }
+  }
+  // Neighbouring bytes near every boundary of the ranges, in one word.
+  const std::string edges = "`az{\x7F\x80\xDF\xE0\xFF@AZ[";
+  std::string expected = edges;
+  for (char& e : expected) e = UpperAnsi(e);
+  EXPECT_EQ(UpperAnsi(edges), expected);
+  EXPECT_EQ(UpperAnsi(edges), "`AZ{\x7F\x80\xDF\xC0\xDF@AZ[");
+}
+
 TEST(AnsiText, PathParts) {
   EXPECT_EQ(FileNamePart("Skins\\B003FAFit_01.cmx"), "B003FAFit_01.cmx");
   EXPECT_EQ(FileNamePart("plain.bmp"), "plain.bmp");

@@ -122,7 +122,7 @@ TEST_F(BadBmpCheckTest, RemovalMovesBadLooseTexturesAndKeepsTheirRows) {
 
   BadBmpCheck(P());
 
-  const std::vector<BmpEntry>& list = P().St.Catalogue.BmpList;
+  const BlockList<BmpEntry>& list = P().St.Catalogue.BmpList;
   EXPECT_EQ(list[0].Source, SourceRemoved);
   EXPECT_EQ(list[1].Source, SourceRemoved);
   EXPECT_EQ(list[2].Source, SourceFarText);

@@ -32,7 +32,7 @@ TEST_F(IdConflictCheckTest, GroupsStartWithTheSecondDescriptionAndAreSeparated) 
 TEST_F(IdConflictCheckTest, NeighbourCases) {
   const struct {
     const char* What;
-    std::vector<CmxEntry> List;
+    BlockList<CmxEntry> List;
     Texts Rows;
   } cases[] = {
       {"heads right after the last body compare six characters",

@@ -58,7 +58,7 @@ void ViewerTest::WriteLoose(const std::string& location, const std::string& name
 }
 
 template <typename Entry>
-int ViewerTest::AddEntry(std::vector<Entry>& list, int typeView, const std::string& name,
+int ViewerTest::AddEntry(BlockList<Entry>& list, int typeView, const std::string& name,
                          const std::string& location, int playable, int source,
                          const std::string& bytes) {
   Entry e;

@@ -46,7 +46,7 @@ class ViewerTest : public HeadlessProgramTest {
   template <typename Entry>
   void AddRows(const Entry& entry, int typeView);
   template <typename Entry>
-  int AddEntry(std::vector<Entry>& list, int typeView, const std::string& name,
+  int AddEntry(BlockList<Entry>& list, int typeView, const std::string& name,
                const std::string& location, int playable, int source, const std::string& bytes);
   void WriteLoose(const std::string& location, const std::string& name, const std::string& bytes);
 };
