@@ -26,14 +26,27 @@ std::uint64_t UpperWord(std::uint64_t word) {
 }  // namespace
 
 void UpperAnsiInto(const char* from, std::size_t count, char* to) {
-  std::size_t i = 0;
-  for (; i + 8 <= count; i += 8) {
-    std::uint64_t word;
+  if (count == 0) return;  // an empty view may hold no address at all
+  std::uint64_t word = 0;
+  if (count < 8) {
+    // A short text as one word whose unused bytes are zero (kept zero).
+    std::memcpy(&word, from, count);
+    word = UpperWord(word);
+    std::memcpy(to, &word, count);
+    return;
+  }
+  for (std::size_t i = 0; i + 8 <= count; i += 8) {
     std::memcpy(&word, from + i, 8);
     word = UpperWord(word);
     std::memcpy(to + i, &word, 8);
   }
-  for (; i < count; ++i) to[i] = UpperAnsi(from[i]);
+  // The last bytes as the text's last eight: upper-casing twice changes
+  // nothing, so bytes already done may be done again.
+  if (count % 8 != 0) {
+    std::memcpy(&word, from + count - 8, 8);
+    word = UpperWord(word);
+    std::memcpy(to + count - 8, &word, 8);
+  }
 }
 
 std::string UpperAnsi(std::string_view text) {

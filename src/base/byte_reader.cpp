@@ -17,10 +17,6 @@ ByteReader MemoryBytes(std::string_view bytes) {
   return r;
 }
 
-bool RangeInside(std::int64_t size, std::int64_t offset, std::int64_t count) {
-  return offset >= 0 && count >= 0 && offset <= size && count <= size - offset;
-}
-
 bool ReadRange(const ByteReader& in, std::int64_t offset, std::int64_t count, std::string& out) {
   if (!RangeInside(in.Size, offset, count)) {
     out.clear();

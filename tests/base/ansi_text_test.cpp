@@ -22,19 +22,22 @@ TEST(AnsiText, CaseMappingCoversTheAccentedRanges) {
 }
 
 // Texts are upper-cased several bytes at a time: every byte value, at every
-// place of a word and in the bytes after the last whole word, must come out
-// as the byte-by-byte mapping gives it.
+// place of texts shorter than a word, of whole words and of words with bytes
+// left over, must come out as the byte-by-byte mapping gives it.
 TEST(AnsiText, TextUpperCasingMatchesTheByteMapping) {
-  for (int c = 0; c < 256; ++c) {
-    for (std::size_t at = 0; at < 19; ++at) {
-      std::string text(19, 'q');
-      text[at] = static_cast<char>(c);
-      std::string expected = text;
-      for (char& e : expected) e = UpperAnsi(e);
-      ASSERT_EQ(UpperAnsi(text), expected) << c << " at " << at;
-      ASSERT_EQ(UpperCopy(text).View(), expected) << c << " at " << at;
+  for (std::size_t size = 1; size <= 19; ++size) {
+    for (int c = 0; c < 256; ++c) {
+      for (std::size_t at = 0; at < size; ++at) {
+        std::string text(size, 'q');
+        text[at] = static_cast<char>(c);
+        std::string expected = text;
+        for (char& e : expected) e = UpperAnsi(e);
+        ASSERT_EQ(UpperAnsi(text), expected) << size << ": " << c << " at " << at;
+        ASSERT_EQ(UpperCopy(text).View(), expected) << size << ": " << c << " at " << at;
+      }
     }
   }
+  EXPECT_EQ(UpperAnsi(""), "");
   // Neighbouring bytes near every boundary of the ranges, in one word.
   const std::string edges = "`az{\x7F\x80\xDF\xE0\xFF@AZ[";
   std::string expected = edges;
