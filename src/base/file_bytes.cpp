@@ -15,11 +15,18 @@ ByteReader FileBytes(Platform& os, int handle) {
 
 ReadStatus ReadWholeFile(Platform& os, const std::string& path, std::string& out,
                          std::int64_t maxBytes) {
-  out.clear();
+  // out keeps its room: a buffer read into file after file is only cleared
+  // where it grows, as every byte is read over.
   OpenedFile file(os, path);
-  if (!file.IsOpen()) return ReadStatus::CannotOpen;
+  if (!file.IsOpen()) {
+    out.clear();
+    return ReadStatus::CannotOpen;
+  }
   const ByteReader bytes = file.Bytes();
-  if (bytes.Size > maxBytes) return ReadStatus::Damaged;
+  if (bytes.Size > maxBytes) {
+    out.clear();
+    return ReadStatus::Damaged;
+  }
   return ReadRange(bytes, 0, bytes.Size, out) ? ReadStatus::Ok : ReadStatus::CannotOpen;
 }
 

@@ -8,6 +8,7 @@
 namespace pelagrim {
 
 struct FormatBuffers {
+  std::string CmxBytes;                     // the last description file read, as read
   std::vector<std::string> CmxLines;        // the description being worked on
   std::int32_t LineEndMode = 0;             // how the last CMX text read was terminated
   std::vector<std::string> MeshHeaderLines; // the last mesh header loaded

@@ -6,7 +6,7 @@
 namespace pelagrim {
 
 bool CmxTextReader(Program& p, const std::string& path) {
-  std::string bytes;
+  std::string& bytes = p.St.Buffers.CmxBytes;
   const bool read = ReadWholeFile(p.Os, path, bytes, MaxDescriptionBytes) == ReadStatus::Ok;
   const std::int32_t mode = LineEndModeOf(bytes);
   if (!read || CmxLineCount(bytes, mode) > MaxDescriptionLines) {

@@ -1,6 +1,7 @@
 #include "formats/far_archive.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace pelagrim {
 namespace {
@@ -29,13 +30,20 @@ class DirectoryCursor {
   /// null when they do not lie inside the archive. Valid until the next call.
   const char* Next(std::int64_t count) {
     if (!RangeInside(in_.Size, pos_, count)) return nullptr;
-    if (pos_ < windowStart_ ||
-        pos_ + count > windowStart_ + static_cast<std::int64_t>(window_.size())) {
+    if (pos_ < windowStart_ || pos_ + count > windowStart_ + windowSize_) {
       const std::int64_t want = std::min(std::max<std::int64_t>(count, kWindow), in_.Size - pos_);
-      if (!ReadRange(in_, pos_, want, window_)) return nullptr;
+      // The window's room is read over whole, so it is taken without being
+      // cleared first.
+      if (want > roomSize_) {
+        room_.reset(new char[static_cast<std::size_t>(want)]);
+        roomSize_ = want;
+      }
+      windowSize_ = 0;
+      if (!ReadRangeInto(in_, pos_, want, room_.get())) return nullptr;
       windowStart_ = pos_;
+      windowSize_ = want;
     }
-    const char* bytes = window_.data() + (pos_ - windowStart_);
+    const char* bytes = room_.get() + (pos_ - windowStart_);
     pos_ += count;
     return bytes;
   }
@@ -44,8 +52,10 @@ class DirectoryCursor {
   static constexpr std::int64_t kWindow = 64 * 1024;
   const ByteReader& in_;
   std::int64_t pos_;
-  std::string window_;
+  std::unique_ptr<char[]> room_;
+  std::int64_t roomSize_ = 0;
   std::int64_t windowStart_ = 0;
+  std::int64_t windowSize_ = 0;
 };
 
 /// An entry: size, size again, offset and name length, then the name.
