@@ -41,6 +41,28 @@ TEST(FarArchive, WalksTheDirectoryInStoredOrder) {
   EXPECT_EQ(bytes, "BMbytes");
 }
 
+// The directory is read in windows of 64 KB: entries that straddle a
+// window's end, and a name longer than a whole window, come out whole.
+TEST(FarArchive, WalksDirectoriesLargerThanItsReadWindow) {
+  std::vector<samplegame::FarMemberBytes> files;
+  for (int i = 0; i < 4000; ++i) {
+    files.push_back({"Skins\\" + std::string(static_cast<std::size_t>(i % 37), 'n') +
+                         std::to_string(i) + ".skn",
+                     std::to_string(i)});
+  }
+  files.insert(files.begin() + 1500, {std::string(70 * 1024, 'L') + ".bmp", "long"});
+  const std::string far = samplegame::FarArchive(files);
+  const auto members = Walk(far, ReadStatus::Ok);
+  ASSERT_EQ(members.size(), files.size());
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    ASSERT_EQ(members[i].Name, files[i].Name) << i;
+    std::string bytes;
+    ASSERT_EQ(ReadFarMember(MemoryBytes(far), members[i].Offset, members[i].Size, bytes),
+              ReadStatus::Ok);
+    ASSERT_EQ(bytes, files[i].Bytes) << i;
+  }
+}
+
 TEST(FarArchive, TakesTheFirstSizeAndIgnoresTheHeader) {
   std::string far = samplegame::RawFarArchive("abcdef", 1, {RawFarEntry{4, 99, 16, 5, "x.bmp"}});
   far.replace(0, 12, "anything at!");
