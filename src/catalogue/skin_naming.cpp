@@ -137,14 +137,16 @@ NameVerdict TextureNaming(UpperName name) {
 
 bool MemberNameFilter(std::string_view memberName) {
   // Every member passes here: its name is split once.
+  // The parts are cut without substr's checks: slash lies inside the name.
   const std::size_t slash = LastBackslash(memberName);
-  const bool inFolder = slash != std::string_view::npos;
-  const std::string_view folder = inFolder ? memberName.substr(0, slash + 1) : std::string_view();
+  const std::size_t fileStart = slash == std::string_view::npos ? 0 : slash + 1;
+  const std::string_view folder(memberName.data(), fileStart);
   if (LowerEquals(folder, "accessories\\") || LowerEquals(folder, "animations\\")) return false;
-  const std::string_view file = inFolder ? memberName.substr(slash + 1) : memberName;
+  const std::string_view file(memberName.data() + fileStart, memberName.size() - fileStart);
   if (At(file, 4) == '-') return false;
-  const std::string_view start = file.substr(0, 2);
-  return !LowerEquals(start, "ac") && !LowerEquals(start, "ad") && !LowerEquals(start, "ki");
+  if (file.size() < 2) return true;
+  const char a = LowerAnsi(file[0]), b = LowerAnsi(file[1]);
+  return !(a == 'a' && (b == 'c' || b == 'd')) && !(a == 'k' && b == 'i');
 }
 
 std::string SkinKey(std::string_view name) {

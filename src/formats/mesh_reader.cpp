@@ -9,10 +9,12 @@ namespace pelagrim {
 
 namespace {
 
-bool Dropped(char c) {
+/// A byte a mesh line loses: controls and codes past 127. A function object,
+/// so that the searches over every byte of a line inline it.
+constexpr auto Dropped = [](char c) {
   const auto byte = static_cast<unsigned char>(c);
   return byte < 14 || byte > 127;
-}
+};
 
 }  // namespace
 

@@ -89,6 +89,8 @@ TEST(SkinNaming, MemberNameFilter) {
       {"Kitty.bmp", false},
       {"ACme.bmp", false},
       {"x", true},
+      {"Skins\\k", true},
+      {"Skins\\aD", false},
   };
   for (const auto& c : cases) EXPECT_EQ(MemberNameFilter(c.member), c.accepted) << c.member;
 }
