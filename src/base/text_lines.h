@@ -1,7 +1,9 @@
 #pragma once
 // Line splitting and number reading shared by the text formats.
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,10 +13,25 @@
 namespace pelagrim {
 
 /// Where the first CR or LF at or after from is; npos when there is none.
-/// (A loop over the bytes: find_first_of would look each byte up in the
-/// set with a library call of its own.)
+/// Eight bytes are looked at together where the processor is little-endian
+/// (find_first_of would look each byte up in the set with a library call of
+/// its own).
 inline std::size_t LineEndAt(std::string_view text, std::size_t from) {
-  for (std::size_t i = from; i < text.size(); ++i) {
+  std::size_t i = from;
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kTops = 0x8080808080808080ULL;
+    // A byte of x is zero where its top bit is set in (x - 1) & ~x, first
+    // in the lowest byte: a borrow only marks bytes above a zero byte.
+    auto zeroBytes = [](std::uint64_t x) { return (x - kOnes) & ~x & kTops; };
+    for (; i + 8 <= text.size(); i += 8) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, text.data() + i, 8);
+      const std::uint64_t ends = zeroBytes(word ^ ('\n' * kOnes)) | zeroBytes(word ^ ('\r' * kOnes));
+      if (ends != 0) return i + static_cast<std::size_t>(std::countr_zero(ends)) / 8;
+    }
+  }
+  for (; i < text.size(); ++i) {
     if (text[i] == '\n' || text[i] == '\r') return i;
   }
   return std::string_view::npos;

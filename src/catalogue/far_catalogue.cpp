@@ -30,19 +30,16 @@ constexpr Dispatch kDispatch[] = {
 
 /// By the extension of the file-name part: what follows its last dot.
 const Dispatch* DispatchOf(std::string_view memberName) {
-  // Looked for from the end, where the dot of every skin file stands a few
-  // characters away; a backslash first means the file-name part has no dot.
-  std::size_t at = memberName.size();
-  while (at > 0 && memberName[at - 1] != '.') {
-    if (memberName[at - 1] == '\\') return nullptr;
-    --at;
-  }
-  if (at == 0 || memberName.size() - at != 3) return nullptr;
-  const char lower[3] = {LowerAnsi(memberName[at]), LowerAnsi(memberName[at + 1]),
-                         LowerAnsi(memberName[at + 2])};
-  const std::string_view extension(lower, 3);
+  // Every extension dispatched on has three letters, so only a dot four
+  // characters from the end can begin one; the letters after it hold no dot
+  // or backslash when they match.
+  const std::size_t size = memberName.size();
+  if (size < 4 || memberName[size - 4] != '.') return nullptr;
+  const char a = LowerAnsi(memberName[size - 3]);
+  const char b = LowerAnsi(memberName[size - 2]);
+  const char c = LowerAnsi(memberName[size - 1]);
   for (const Dispatch& d : kDispatch) {
-    if (extension == d.Extension) return &d;
+    if (d.Extension[0] == a && d.Extension[1] == b && d.Extension[2] == c) return &d;
   }
   return nullptr;
 }

@@ -24,6 +24,28 @@ Lines WholeSplit(const std::string& bytes) {
   return lines;
 }
 
+// Line ends are looked for several bytes at a time: a CR or an LF at every
+// place of short and word-long texts, among bytes next to them in value,
+// and searches from every start.
+TEST(TextLines, LineEndAtFindsTheFirstTerminatorAnywhere) {
+  for (std::size_t size = 0; size <= 19; ++size) {
+    for (const char end : {'\n', '\r'}) {
+      for (std::size_t at = 0; at <= size; ++at) {
+        std::string text(size, ' ');
+        for (std::size_t k = 0; k < size; ++k) text[k] = "\x0E\x09\x0B\x0C"[k % 4];
+        if (at < size) text[at] = end;
+        for (std::size_t from = 0; from <= size; ++from) {
+          const std::size_t expected = at < size && at >= from ? at : std::string_view::npos;
+          ASSERT_EQ(LineEndAt(text, from), expected) << size << " " << at << " " << from;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(LineEndAt("\x8A\x8D abcdefgh\r\n", 0), 11u);  // high bytes with the same low bits
+  EXPECT_EQ(LineEndAt("abcdefg\n\r", 0), 7u);
+  EXPECT_EQ(LineEndAt("abcdefgh\r\n", 0), 8u);
+}
+
 TEST(ChunkedLines, SplitsAsTheWholeTextWouldAcrossChunkEdges) {
   // Reads go 4096 bytes at a time: terminators on, before and after an
   // edge, a CR LF split by one, and lines many chunks long.

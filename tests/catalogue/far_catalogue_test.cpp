@@ -71,6 +71,40 @@ class FarCatalogueTest : public HeadlessProgramTest {
   }
 };
 
+// Members go to the list of their file-name part's extension, in any case;
+// a dot in the folder part, a longer or shorter extension or none leave the
+// member out.
+TEST_F(FarCatalogueTest, MembersAreSortedByTheExtensionOfTheirFileNamePart) {
+  const struct {
+    const char* name;
+    char list;  // 'c', 's', 'b', or '-' for none
+  } cases[] = {
+      {"Skins\\B003FAFit_01.CMX", 'c'},   {"B004FAFit_01.bcf", 'c'},
+      {"xskin-b003fafit_01-PELVIS-BODY.Skn", 's'}, {"xskin-b004fafit_01-PELVIS-BODY.BMF", 's'},
+      {"b003fafitlgt_01.bmP", 'b'},          {".bmp", 'b'},
+      {"B005FAFit_01.cmxx", '-'},           {"B006FAFit_01.cm", '-'},
+      {"B007FAFit_01", '-'},                {"dir.cmx\\B008FAFit_01", '-'},
+      {"B009FAFit_01.c.x", '-'},            {"B010FAFit_01\\.cmx", 'c'},
+  };
+  std::vector<Member> members;
+  for (const auto& c : cases) members.push_back({c.name, "bytes"});
+  Catalogue(members);
+  std::string found;
+  for (const auto& c : cases) {
+    auto in = [&](const auto& list) {
+      for (const auto& e : list) {
+        if (e.FileName.view() == c.name) return true;
+      }
+      return false;
+    };
+    const SkinCatalogue& cat = P().St.Catalogue;
+    found += in(cat.CmxList) ? 'c' : in(cat.SknList) ? 's' : in(cat.BmpList) ? 'b' : '-';
+  }
+  std::string expected;
+  for (const auto& c : cases) expected += c.list;
+  EXPECT_EQ(found, expected);
+}
+
 TEST_F(FarCatalogueTest, MeshesGetTheirTexturesAndTheLastOneStaysInMeshData) {
   const std::string bigText = "xskin-big\r\nB003FAFitLgt_01\r\n" + std::string(3000, 'v');
   const std::string smallText = "xskin-small\nB004MAFitDrk_02\nrest";
