@@ -113,25 +113,31 @@ void AppendSortKey(std::string& out, std::string_view fileName) {
 /// sorted one after the other, and a large list's keys and order would
 /// otherwise be made in memory touched for the first time, list after list.
 struct SortRoom {
+  /// About as many bytes as the file names hold.
+  static constexpr std::size_t kTypicalKey = 24;
+
   std::string Keys;
   std::vector<KeyRecord> Records;
   std::vector<std::uint32_t> Order;
   std::vector<std::uint32_t> Repeats;
+
+  void Reserve(std::size_t entries) {
+    Keys.reserve(entries * kTypicalKey);
+    Records.reserve(entries);
+    Order.reserve(entries);
+  }
 };
 
 /// The sort keys of list, in list order, with the first bytes of each as
 /// a number for quick comparing.
 template <typename Entry>
 void MakeKeys(const BlockList<Entry>& list, SortRoom& room) {
-  // About as many bytes as the file names hold, so that the buffer grows
-  // once or twice at most.
-  constexpr std::size_t kTypicalKey = 24;
+  // The key buffer grows once or twice at most beyond its typical room.
+  room.Reserve(list.size());
   std::string& keys = room.Keys;
   keys.clear();
-  keys.reserve(list.size() * kTypicalKey);
   std::vector<KeyRecord>& records = room.Records;
   records.clear();
-  records.reserve(list.size());
   for (std::size_t i = 0; i < list.size(); ++i) {
     const std::size_t offset = keys.size();
     AppendSortKey(keys, list[i].FileName);
@@ -179,7 +185,10 @@ void SortCatalogue(Program& p) {
   SkinCatalogue& c = p.St.Catalogue;
   // The entries hold their texts, so moving them into order also puts the
   // texts of neighbouring entries side by side for every later pass.
+  // Room for the largest list from the start, so that it is taken once.
+  const std::size_t largest = std::max({c.CmxList.size(), c.SknList.size(), c.BmpList.size()});
   SortRoom room;
+  room.Reserve(largest);
   SortByFileName(c.CmxList, room);
   SortByFileName(c.SknList, room);
   SortByFileName(c.BmpList, room);
