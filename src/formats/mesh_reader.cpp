@@ -24,7 +24,10 @@ std::string_view ReadMemoryLineView(std::string_view data, std::size_t& pos,
   const std::size_t end = std::min(data.find('\n', pos), data.size());
   std::string_view line = data.substr(pos, end - pos);
   pos = end < data.size() ? end + 1 : end;
-  if (std::none_of(line.begin(), line.end(), Dropped)) return line;
+  const auto dropped = std::find_if(line.begin(), line.end(), Dropped);
+  if (dropped == line.end()) return line;
+  // The CR of a CR LF line is most often the only byte lost: no copy then.
+  if (dropped + 1 == line.end()) return line.substr(0, line.size() - 1);
   scratch.assign(line);
   std::erase_if(scratch, Dropped);
   return scratch;

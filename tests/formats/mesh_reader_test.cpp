@@ -10,10 +10,13 @@ namespace {
 using Lines = std::vector<std::string>;
 
 TEST(MeshReader, MemoryLinesDropControlAndHighBytes) {
-  const std::string data = "xskin-a\t-BODY\r\nTex\xe9ture\r\nlast";
+  const std::string data = "xskin-a\t-BODY\r\nTex\xe9ture\r\nplain\r\nmid\rdle\r\n\r\nlast";
   std::size_t pos = 0;
   EXPECT_EQ(ReadMemoryLine(data, pos), "xskin-a-BODY");
   EXPECT_EQ(ReadMemoryLine(data, pos), "Texture");
+  EXPECT_EQ(ReadMemoryLine(data, pos), "plain");
+  EXPECT_EQ(ReadMemoryLine(data, pos), "middle");
+  EXPECT_EQ(ReadMemoryLine(data, pos), "");
   EXPECT_EQ(ReadMemoryLine(data, pos), "last");
   EXPECT_EQ(pos, data.size());
   EXPECT_EQ(ReadMemoryLine(data, pos), "");
