@@ -132,8 +132,8 @@ struct SortRoom {
 /// a number for quick comparing.
 template <typename Entry>
 void MakeKeys(const BlockList<Entry>& list, SortRoom& room) {
-  // The key buffer grows once or twice at most beyond its typical room.
-  room.Reserve(list.size());
+  // The room is taken for the largest list before the first is sorted; the
+  // key buffer grows beyond its typical size only for unusually long names.
   std::string& keys = room.Keys;
   keys.clear();
   std::vector<KeyRecord>& records = room.Records;

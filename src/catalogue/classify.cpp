@@ -54,12 +54,6 @@ void SetLocation(const Program& p, const ScanItem& item, SharedText& location) {
   }
 }
 
-/// A new entry at the end of list.
-template <typename Entry>
-Entry& NewEntry(BlockList<Entry>& list) {
-  return list.emplace_back();
-}
-
 /// Counts a new entry. The count is shown at once for a loose file, whose
 /// reading may bring up a message (the folder and archive counts are shown
 /// already, when the folder's scan starts); the archive cataloguer shows the
@@ -245,7 +239,7 @@ void ClassifyCmx(Program& p, const ScanItem& item) {
   const NameVerdict verdict = DescriptionNaming(UpperName{name});
   if (verdict == NameVerdict::Excluded) return;
   BlockList<CmxEntry>& list = p.St.Catalogue.CmxList;
-  CmxEntry& entry = NewEntry(list);
+  CmxEntry& entry = list.emplace_back();
   Counted(p, item);
   entry.FileName = item.FileName;
   entry.Source = item.Source;
@@ -312,7 +306,7 @@ void ClassifySkn(Program& p, const ScanItem& item, MeshMembers* members) {
   const NameVerdict verdict = MeshNaming(UpperName{upper.View()});
   if (verdict == NameVerdict::Excluded) return;
   BlockList<SknEntry>& list = p.St.Catalogue.SknList;
-  SknEntry& entry = NewEntry(list);
+  SknEntry& entry = list.emplace_back();
   Counted(p, item);
   entry.FileName = item.FileName;
   SetMeshName(item.FileName, upper.View(), entry.MeshName);
@@ -332,7 +326,7 @@ void ClassifyBmp(Program& p, const ScanItem& item) {
   const NameVerdict verdict =
       TextureNaming(UpperName{UpperCopy(FileNamePart(item.FileName)).View()});
   BlockList<BmpEntry>& list = p.St.Catalogue.BmpList;
-  BmpEntry& entry = NewEntry(list);
+  BmpEntry& entry = list.emplace_back();
   Counted(p, item);
   entry.Playable = verdict == NameVerdict::Playable ? 1 : 0;
   entry.FileName = item.FileName;
