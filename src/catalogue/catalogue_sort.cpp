@@ -10,6 +10,7 @@
 // to the front, the repeats behind them, where they are let go.
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -33,6 +34,14 @@ struct KeyRecord {
 };
 
 std::uint64_t HeadOf(std::string_view key) {
+  if (std::endian::native == std::endian::little && key.size() >= 8) {
+    // One load, its bytes turned around (compilers make this one instruction).
+    std::uint64_t w = 0;
+    std::memcpy(&w, key.data(), 8);
+    w = ((w & 0x00FF00FF00FF00FFULL) << 8) | ((w >> 8) & 0x00FF00FF00FF00FFULL);
+    w = ((w & 0x0000FFFF0000FFFFULL) << 16) | ((w >> 16) & 0x0000FFFF0000FFFFULL);
+    return (w << 32) | (w >> 32);
+  }
   unsigned char bytes[8] = {};
   std::memcpy(bytes, key.data(), std::min<std::size_t>(key.size(), 8));
   std::uint64_t head = 0;
@@ -76,14 +85,32 @@ class FirstMembers {
   bool memberSeen_ = false;
 };
 
+/// Asks for every cache line an entry spans.
+template <typename Entry>
+void PrefetchEntry(const Entry* entry) {
+  const char* bytes = reinterpret_cast<const char*>(entry);
+  for (std::size_t at = 0; at < sizeof(Entry); at += 64) PrefetchRead(bytes + at);
+  PrefetchRead(bytes + sizeof(Entry) - 1);
+}
+
 /// Puts list[order[i]] at position i for every i, moving each entry once.
 template <typename Entry>
 void Permute(BlockList<Entry>& list, std::vector<std::uint32_t>& order) {
   constexpr std::uint32_t kPlaced = UINT32_MAX;
+  // The entries a cycle reads lie scattered over the lists' blocks: the walk
+  // asks for the entry some steps ahead of the one it moves, so that its
+  // memory is on its way while the moves before it are made.
+  constexpr int kAhead = 12;
   for (std::size_t start = 0; start < order.size(); ++start) {
     if (order[start] == kPlaced || order[start] == start) continue;
     Entry spare = std::move(list[start]);
     std::size_t hole = start;
+    std::size_t ahead = start;
+    for (int i = 0; i < kAhead; ++i) {
+      ahead = order[ahead];
+      if (ahead == start) break;
+      PrefetchEntry(&list[ahead]);
+    }
     for (;;) {
       const std::size_t from = order[hole];
       order[hole] = kPlaced;
@@ -91,7 +118,10 @@ void Permute(BlockList<Entry>& list, std::vector<std::uint32_t>& order) {
         list[hole] = std::move(spare);
         break;
       }
-      PrefetchRead(&list[order[from]]);
+      if (ahead != start) {
+        ahead = order[ahead];
+        if (ahead != start) PrefetchEntry(&list[ahead]);
+      }
       list[hole] = std::move(list[from]);
       hole = from;
     }
