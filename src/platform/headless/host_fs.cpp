@@ -63,16 +63,15 @@ ListedKind KindOf(unsigned char type) {
   }
 }
 
-/// A name read from a folder: where it was read among the names and where
-/// its upper-cased key is in the keys' buffer. Head holds the key's first
-/// sixteen bytes as two numbers (zeros past its end), so that most
-/// comparisons are of numbers: no name holds a zero byte, so a shorter key's
-/// zeros order it first, as the bytes would. Names in one folder often share
-/// a long start.
+/// A name read from a folder: where it and its upper-cased key are in the
+/// names' and the keys' buffers (at the same place in both). Head holds the
+/// key's first sixteen bytes as two numbers (zeros past its end), so that
+/// most comparisons are of numbers: no name holds a zero byte, so a shorter
+/// key's zeros order it first, as the bytes would. Names in one folder often
+/// share a long start.
 struct ListedName {
   std::uint64_t Head[2];
-  std::uint32_t Index;
-  std::uint32_t KeyAt;
+  std::uint32_t At;
   std::uint16_t Size;  // a host name has at most 255 bytes
   ListedKind Kind;
 };
@@ -94,63 +93,53 @@ std::vector<std::string> HostNames(const std::string& dir, std::vector<ListedKin
   if (kinds != nullptr) kinds->clear();
   DIR* d = ::opendir(dir.c_str());
   if (d == nullptr) return names;
-  // The keys go into one buffer rather than a string each, and the names
-  // are sorted by key as an index. The buffer and the index are kept for the
-  // next folder, unless a huge folder made them huge.
+  // The names and their keys go into two buffers rather than a string each,
+  // are sorted as an index, and only then made into strings, in order. The
+  // buffers and the index are kept for the next folder, unless a huge folder
+  // made them huge.
+  thread_local std::string read;
   thread_local std::string keys;
   thread_local std::vector<ListedName> listed;
+  read.clear();
   keys.clear();
   listed.clear();
   constexpr std::size_t kUsualNames = 1024, kUsualKeyBytes = 16 * kUsualNames;
+  read.reserve(kUsualKeyBytes);
   keys.reserve(kUsualKeyBytes);
   listed.reserve(kUsualNames);
   while (const dirent* entry = ::readdir(d)) {
     const std::string_view name(entry->d_name);
     if (!ValidWinName(name)) continue;
     const std::size_t at = keys.size();
-    keys.resize(at + name.size());
+    read.append(name);
+    keys.append(name);
     char* key = keys.data() + at;
-    for (std::size_t i = 0; i < name.size(); ++i) key[i] = UpperAnsi(name[i]);
+    UpperAnsiInto(key, name.size(), key);
     const std::size_t second = std::min(name.size(), kHeadPart);
     const std::uint64_t head[2] = {HeadPart(key, name.size()),
                                    HeadPart(key + second, name.size() - second)};
-    listed.push_back(ListedName{{head[0], head[1]}, static_cast<std::uint32_t>(names.size()),
-                                static_cast<std::uint32_t>(at),
+    listed.push_back(ListedName{{head[0], head[1]}, static_cast<std::uint32_t>(at),
                                 static_cast<std::uint16_t>(name.size()), KindOf(entry->d_type)});
-    names.emplace_back(name);
   }
   ::closedir(d);
   const std::string_view allKeys(keys);
+  const std::string_view allNames(read);
   std::sort(listed.begin(), listed.end(), [&](const ListedName& a, const ListedName& b) {
     if (a.Head[0] != b.Head[0]) return a.Head[0] < b.Head[0];
     if (a.Head[1] != b.Head[1]) return a.Head[1] < b.Head[1];
-    const int byKey = allKeys.substr(a.KeyAt, a.Size).compare(allKeys.substr(b.KeyAt, b.Size));
+    const int byKey = allKeys.substr(a.At, a.Size).compare(allKeys.substr(b.At, b.Size));
     if (byKey != 0) return byKey < 0;
-    return names[a.Index] < names[b.Index];
+    return allNames.substr(a.At, a.Size) < allNames.substr(b.At, b.Size);
   });
+  names.reserve(listed.size());
+  for (const ListedName& n : listed) names.emplace_back(allNames.substr(n.At, n.Size));
   if (kinds != nullptr) {
     kinds->reserve(listed.size());
     for (const ListedName& n : listed) kinds->push_back(n.Kind);
   }
-  // The names are put in order where they are, a cycle of moves at a time;
-  // an entry whose name is in place is marked by its own index.
-  for (std::size_t start = 0; start < listed.size(); ++start) {
-    if (listed[start].Index == start) continue;
-    std::string held = std::move(names[start]);
-    std::size_t to = start;
-    for (;;) {
-      const std::size_t from = listed[to].Index;
-      listed[to].Index = static_cast<std::uint32_t>(to);
-      if (from == start) {
-        names[to] = std::move(held);
-        break;
-      }
-      names[to] = std::move(names[from]);
-      to = from;
-    }
-  }
   constexpr std::size_t kKeptBytes = 1 << 20;
-  if (keys.capacity() + listed.capacity() * sizeof(ListedName) > kKeptBytes) {
+  if (read.capacity() + keys.capacity() + listed.capacity() * sizeof(ListedName) > kKeptBytes) {
+    std::string().swap(read);
     std::string().swap(keys);
     std::vector<ListedName>().swap(listed);
   }
