@@ -40,6 +40,9 @@ class TextFileLines {
  public:
   TextFileLines(Platform& os, const std::string& path)
       : file_(os, path), lines_(file_.IsOpen() ? file_.Bytes() : MemoryBytes({})) {}
+  /// Reads through room, which keeps its memory for the next file.
+  TextFileLines(Platform& os, const std::string& path, std::string& room)
+      : file_(os, path), lines_(file_.IsOpen() ? file_.Bytes() : MemoryBytes({}), room) {}
   bool IsOpen() const { return file_.IsOpen(); }
   bool Next(std::string& line) { return lines_.Next(line); }
 

@@ -17,6 +17,11 @@ struct FormatBuffers {
   std::size_t MeshReadPosition = 0;
   std::string TextureData;                  // bytes of the last texture member read
   bool TextureDataPresent = false;
+  // Kept from one loose file of the scan to the next, so that their room is
+  // taken once rather than once a file:
+  std::string LoosePath;                    // the loose file being catalogued
+  std::string TextChunks;                   // a text file read a chunk at a time
+  std::string TextLine;                     // the line taken from it last
 };
 
 }  // namespace pelagrim

@@ -34,14 +34,15 @@ bool ChunkedLines::Fill() {
   constexpr std::int64_t kChunk = 4096;
   const std::int64_t want = std::min(kChunk, bytes_.Size - filePos_);
   if (want <= 0) return false;
-  buffer_.erase(0, pos_);
+  std::string& buffer = *buffer_;
+  buffer.erase(0, pos_);
   pos_ = 0;
-  const std::size_t kept = buffer_.size();
-  buffer_.resize(kept + static_cast<std::size_t>(want));
+  const std::size_t kept = buffer.size();
+  buffer.resize(kept + static_cast<std::size_t>(want));
   for (std::int64_t done = 0; done < want;) {
-    const std::int64_t got = bytes_.Read(filePos_ + done, buffer_.data() + kept + done, want - done);
+    const std::int64_t got = bytes_.Read(filePos_ + done, buffer.data() + kept + done, want - done);
     if (got <= 0) {
-      buffer_.resize(kept);
+      buffer.resize(kept);
       return false;
     }
     done += got;
@@ -54,16 +55,17 @@ bool ChunkedLines::Next(std::string& line) {
   // A line is complete once its terminator is buffered together with the
   // byte after it (a CR may be followed by the LF of a CR LF). Each search
   // starts where the last one stopped, so a long line is looked through once.
+  const std::string& buffer = *buffer_;
   std::size_t from = pos_;
   for (;;) {
-    const std::size_t end = LineEndAt(buffer_, from);
-    if (end != std::string::npos && end + 1 < buffer_.size()) break;
-    from = std::min(end, buffer_.size());
+    const std::size_t end = LineEndAt(buffer, from);
+    if (end != std::string::npos && end + 1 < buffer.size()) break;
+    from = std::min(end, buffer.size());
     const std::size_t dropped = pos_;
     if (filePos_ >= bytes_.Size || !Fill()) break;
     from -= dropped;
   }
-  return NextStandardLine(buffer_, pos_, line);
+  return NextStandardLine(buffer, pos_, line);
 }
 
 }  // namespace pelagrim

@@ -51,6 +51,12 @@ std::int32_t LeadingNumber(std::string_view line);
 class ChunkedLines {
  public:
   explicit ChunkedLines(ByteReader bytes) : bytes_(std::move(bytes)) {}
+  /// Reads into room, which keeps its memory for the next file read so.
+  ChunkedLines(ByteReader bytes, std::string& room) : bytes_(std::move(bytes)), buffer_(&room) {
+    room.clear();
+  }
+  ChunkedLines(const ChunkedLines&) = delete;
+  ChunkedLines& operator=(const ChunkedLines&) = delete;
   /// The next line, as NextStandardLine splits it. False at the end.
   bool Next(std::string& line);
 
@@ -58,7 +64,8 @@ class ChunkedLines {
   bool Fill();
   ByteReader bytes_;
   std::int64_t filePos_ = 0;
-  std::string buffer_;
+  std::string own_;
+  std::string* buffer_ = &own_;
   std::size_t pos_ = 0;
 };
 

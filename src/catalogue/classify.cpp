@@ -40,6 +40,11 @@ std::string LoosePath(const ScanItem& item) {
   return path.append(item.Folder).append(item.FileName);
 }
 
+/// The path of a loose file, made in the buffers' room for it.
+const std::string& LoosePath(Program& p, const ScanItem& item) {
+  return p.St.Buffers.LoosePath.assign(item.Folder).append(item.FileName);
+}
+
 /// The folder of a loose file, the archive of a member.
 const std::string& BaseOf(const ScanItem& item) {
   return IsMember(item) ? item.Archive : item.Folder;
@@ -189,16 +194,24 @@ void ReadMeshMember(Program& p, const ScanItem& item, MeshMembers* members, Entr
   name = b.MeshDataPresent ? MemberTextureName(b.MeshData, item.Source, scratch) : "";
 }
 
-/// The second line of a loose mesh; "can't read " when it does not open.
-std::string LooseTextureName(Program& p, const std::string& path) {
-  TextFileLines file(p.Os, path);
-  if (!file.IsOpen()) {
-    ShowCantRead(p, path);
-    return "";
+/// The second line of a loose mesh, into name ("" when it has none); "can't
+/// read " when it does not open.
+void LooseTextureName(Program& p, const std::string& path, EntryText& name) {
+  FormatBuffers& b = p.St.Buffers;
+  std::string& line = b.TextLine;
+  {
+    TextFileLines file(p.Os, path, b.TextChunks);
+    if (!file.IsOpen()) {
+      ShowCantRead(p, path);
+      name = "";
+      return;
+    }
+    name = file.Next(line) && file.Next(line) ? std::string_view(line) : std::string_view();
   }
-  std::string line;
-  if (!file.Next(line) || !file.Next(line)) return "";
-  return line;
+  // Room that an unusually long line made large is let go.
+  constexpr std::size_t kKeptBytes = 64 * 1024;
+  if (b.TextChunks.capacity() > kKeptBytes) std::string().swap(b.TextChunks);
+  if (line.capacity() > kKeptBytes) std::string().swap(line);
 }
 
 }  // namespace
@@ -248,7 +261,7 @@ void ClassifyCmx(Program& p, const ScanItem& item) {
     entry.FarOffset = item.MemberOffset;
     entry.FarSize = item.MemberSize;
   } else {
-    read = CmxTextReader(p, LoosePath(item));
+    read = CmxTextReader(p, LoosePath(p, item));
   }
   SetLocation(p, item, entry.Location);
   entry.Playable = verdict == NameVerdict::Playable ? 1 : 0;
@@ -317,7 +330,7 @@ void ClassifySkn(Program& p, const ScanItem& item, MeshMembers* members) {
     entry.FarSize = item.MemberSize;
     ReadMeshMember(p, item, members, entry.TextureName);
   } else {
-    entry.TextureName = LooseTextureName(p, LoosePath(item));
+    LooseTextureName(p, LoosePath(p, item), entry.TextureName);
   }
   SetLocation(p, item, entry.Location);
 }

@@ -7,13 +7,20 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-/// Every line ChunkedLines takes from the bytes.
-Lines ChunkedSplit(const std::string& bytes) {
+/// Every line ChunkedLines takes from the bytes, read through room if given.
+Lines ChunkedSplit(const std::string& bytes, std::string* room = nullptr) {
+  auto all = [](ChunkedLines& chunked) {
+    Lines lines;
+    std::string line;
+    while (chunked.Next(line)) lines.push_back(line);
+    return lines;
+  };
+  if (room != nullptr) {
+    ChunkedLines chunked(MemoryBytes(bytes), *room);
+    return all(chunked);
+  }
   ChunkedLines chunked(MemoryBytes(bytes));
-  Lines lines;
-  std::string line;
-  while (chunked.Next(line)) lines.push_back(line);
-  return lines;
+  return all(chunked);
 }
 
 /// Every line NextStandardLine takes from the whole text at once.
@@ -61,9 +68,13 @@ TEST(ChunkedLines, SplitsAsTheWholeTextWouldAcrossChunkEdges) {
       {"no terminator", longLine},
       {"terminators only", std::string(5000, '\n') + std::string(3000, '\r')},
   };
+  // Room kept from text to text holds the last one's bytes when the next
+  // starts: none of them may show in its lines.
+  std::string room = "left over\r\nfrom before";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(ChunkedSplit(c.bytes), WholeSplit(c.bytes));
+    EXPECT_EQ(ChunkedSplit(c.bytes, &room), WholeSplit(c.bytes));
   }
   EXPECT_EQ(ChunkedSplit(longLine + "\r\nend"), (Lines{longLine, "end"}));
 }
