@@ -1,6 +1,9 @@
 #include "formats/cmx_text.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 #include "base/byte_reader.h"
 #include "base/text_lines.h"
@@ -37,8 +40,29 @@ std::size_t CmxLineCount(std::string_view bytes, std::int32_t mode) {
   if (mode != LineEndStandard && mode != LineEndCr) return 0;
   // A CR, or an LF not right after a CR, ends a line (CR LF ends one).
   std::size_t lines = 0;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\r' || (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r'))) ++lines;
+  bool afterCr = false;
+  std::size_t i = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    // Eight bytes at a time: the top bit of each CR byte and of each LF byte,
+    // exactly (no carry crosses bytes), and of each byte after a CR.
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kLows = 0x7F7F7F7F7F7F7F7FULL;
+    auto zeroTops = [](std::uint64_t x) { return ~(((x & kLows) + kLows) | x | kLows); };
+    for (; i + 8 <= bytes.size(); i += 8) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, bytes.data() + i, 8);
+      const std::uint64_t cr = zeroTops(word ^ ('\r' * kOnes));
+      const std::uint64_t lf = zeroTops(word ^ ('\n' * kOnes));
+      const std::uint64_t pastCr = (cr << 8) | (afterCr ? 0x80 : 0);
+      // The marks are one bit a byte: a multiply adds them up in the top byte.
+      const std::uint64_t ends = ((cr >> 7) + ((lf & ~pastCr) >> 7)) * kOnes;
+      lines += static_cast<std::size_t>(ends >> 56);
+      afterCr = (cr >> 63) != 0;
+    }
+  }
+  for (; i < bytes.size(); ++i) {
+    if (bytes[i] == '\r' || (bytes[i] == '\n' && !afterCr)) ++lines;
+    afterCr = bytes[i] == '\r';
   }
   const char last = bytes.back();
   return lines + (last == '\r' || last == '\n' ? 0 : 1);

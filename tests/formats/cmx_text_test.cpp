@@ -38,6 +38,38 @@ TEST(CmxText, SplitsLinesByTheFilesLastByte) {
   }
 }
 
+// Lines are counted several bytes at a time: every text of up to ten CR, LF
+// and "0" bytes, and texts of up to 24 bytes with two line ends at any two
+// places (a CR LF across every word edge among them), count as many lines as
+// splitting them makes.
+TEST(CmxText, CountsTheLinesTheSplitMakes) {
+  auto check = [](const std::string& text) {
+    const std::int32_t mode = LineEndModeOf(text);
+    ASSERT_EQ(CmxLineCount(text, mode), SplitCmxText(text, mode).size())
+        << testing::PrintToString(text);
+  };
+  std::string text;
+  for (std::size_t size = 0, combinations = 1; size <= 10; ++size, combinations *= 3) {
+    text.resize(size);
+    for (std::size_t n = 0; n < combinations; ++n) {
+      for (std::size_t k = 0, rest = n; k < size; ++k, rest /= 3) text[k] = "0\r\n"[rest % 3];
+      check(text);
+    }
+  }
+  for (std::size_t size = 0; size <= 24; ++size) {
+    for (std::size_t first = 0; first <= size; ++first) {
+      for (std::size_t second = first; second <= size; ++second) {
+        for (const char* ends : {"\r\r", "\r\n", "\n\r", "\n\n"}) {
+          text.assign(size, '0');
+          if (first < size) text[first] = ends[0];
+          if (second < size && second != first) text[second] = ends[1];
+          check(text);
+        }
+      }
+    }
+  }
+}
+
 TEST(CmxText, WritesEveryLineWithCrLf) {
   EXPECT_EQ(JoinCmxText({"//CMX", "", "0"}), "//CMX\r\n\r\n0\r\n");
   EXPECT_EQ(JoinCmxText({}), "");
