@@ -14,6 +14,12 @@ constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
 /// 0x20 bit set, which is cleared.
 std::uint64_t UpperWord(std::uint64_t word) {
   const std::uint64_t top = word & (0x80 * kEveryByte);
+  if (top == 0) {
+    // Plain ASCII, as names nearly always are: only a to z change.
+    const std::uint64_t fromA = word + (0x80 - 'a') * kEveryByte;
+    const std::uint64_t pastZ = word + (0x80 - 'z' - 1) * kEveryByte;
+    return word ^ ((fromA & ~pastZ & (0x80 * kEveryByte)) >> 2);
+  }
   const std::uint64_t low = word & (0x7F * kEveryByte);
   const std::uint64_t fromA = low + (0x80 - 'a') * kEveryByte;          // 'a' or above
   const std::uint64_t pastZ = low + (0x80 - 'z' - 1) * kEveryByte;      // past 'z'
