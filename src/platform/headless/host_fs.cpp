@@ -97,21 +97,21 @@ std::vector<std::string> HostNames(const std::string& dir, std::vector<ListedKin
   // are sorted as an index, and only then made into strings, in order. The
   // buffers and the index are kept for the next folder, unless a huge folder
   // made them huge.
-  thread_local std::string read;
+  thread_local std::string spelled;
   thread_local std::string keys;
   thread_local std::vector<ListedName> listed;
-  read.clear();
+  spelled.clear();
   keys.clear();
   listed.clear();
   constexpr std::size_t kUsualNames = 1024, kUsualKeyBytes = 16 * kUsualNames;
-  read.reserve(kUsualKeyBytes);
+  spelled.reserve(kUsualKeyBytes);
   keys.reserve(kUsualKeyBytes);
   listed.reserve(kUsualNames);
   while (const dirent* entry = ::readdir(d)) {
     const std::string_view name(entry->d_name);
     if (!ValidWinName(name)) continue;
     const std::size_t at = keys.size();
-    read.append(name);
+    spelled.append(name);
     keys.append(name);
     char* key = keys.data() + at;
     UpperAnsiInto(key, name.size(), key);
@@ -123,7 +123,7 @@ std::vector<std::string> HostNames(const std::string& dir, std::vector<ListedKin
   }
   ::closedir(d);
   const std::string_view allKeys(keys);
-  const std::string_view allNames(read);
+  const std::string_view allNames(spelled);
   std::sort(listed.begin(), listed.end(), [&](const ListedName& a, const ListedName& b) {
     if (a.Head[0] != b.Head[0]) return a.Head[0] < b.Head[0];
     if (a.Head[1] != b.Head[1]) return a.Head[1] < b.Head[1];
@@ -138,8 +138,8 @@ std::vector<std::string> HostNames(const std::string& dir, std::vector<ListedKin
     for (const ListedName& n : listed) kinds->push_back(n.Kind);
   }
   constexpr std::size_t kKeptBytes = 1 << 20;
-  if (read.capacity() + keys.capacity() + listed.capacity() * sizeof(ListedName) > kKeptBytes) {
-    std::string().swap(read);
+  if (spelled.capacity() + keys.capacity() + listed.capacity() * sizeof(ListedName) > kKeptBytes) {
+    std::string().swap(spelled);
     std::string().swap(keys);
     std::vector<ListedName>().swap(listed);
   }
