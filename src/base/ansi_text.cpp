@@ -2,11 +2,11 @@
 
 #include <cstring>
 
+#include "base/byte_words.h"
+
 namespace pelagrim {
 
 namespace {
-
-constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
 
 /// Upper-cases eight bytes at once. Each byte's low seven bits are compared
 /// by adding so that the byte's top bit says "at least this much" (no carry

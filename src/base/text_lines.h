@@ -3,12 +3,12 @@
 
 #include <bit>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/byte_reader.h"
+#include "base/byte_words.h"
 
 namespace pelagrim {
 
@@ -19,15 +19,10 @@ namespace pelagrim {
 inline std::size_t LineEndAt(std::string_view text, std::size_t from) {
   std::size_t i = from;
   if constexpr (std::endian::native == std::endian::little) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-    constexpr std::uint64_t kTops = 0x8080808080808080ULL;
-    // A byte of x is zero where its top bit is set in (x - 1) & ~x, first
-    // in the lowest byte: a borrow only marks bytes above a zero byte.
-    auto zeroBytes = [](std::uint64_t x) { return (x - kOnes) & ~x & kTops; };
     for (; i + 8 <= text.size(); i += 8) {
-      std::uint64_t word = 0;
-      std::memcpy(&word, text.data() + i, 8);
-      const std::uint64_t ends = zeroBytes(word ^ ('\n' * kOnes)) | zeroBytes(word ^ ('\r' * kOnes));
+      const std::uint64_t word = WordAt(text.data() + i);
+      const std::uint64_t ends =
+          ZeroByteTops(word ^ ('\n' * kEveryByte)) | ZeroByteTops(word ^ ('\r' * kEveryByte));
       if (ends != 0) return i + static_cast<std::size_t>(std::countr_zero(ends)) / 8;
     }
   }

@@ -10,11 +10,10 @@
 // to the front, the repeats behind them, where they are let go.
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
-#include <cstring>
 
 #include "base/ansi_text.h"
+#include "base/byte_words.h"
 #include "base/memory_hint.h"
 #include "catalogue/list_views.h"
 
@@ -32,22 +31,6 @@ struct KeyRecord {
   std::uint32_t Index = 0;
   bool Member = false;  // an archive member, which may repeat the entry before it
 };
-
-std::uint64_t HeadOf(std::string_view key) {
-  if (std::endian::native == std::endian::little && key.size() >= 8) {
-    // One load, its bytes turned around (compilers make this one instruction).
-    std::uint64_t w = 0;
-    std::memcpy(&w, key.data(), 8);
-    w = ((w & 0x00FF00FF00FF00FFULL) << 8) | ((w >> 8) & 0x00FF00FF00FF00FFULL);
-    w = ((w & 0x0000FFFF0000FFFFULL) << 16) | ((w >> 16) & 0x0000FFFF0000FFFFULL);
-    return (w << 32) | (w >> 32);
-  }
-  unsigned char bytes[8] = {};
-  std::memcpy(bytes, key.data(), std::min<std::size_t>(key.size(), 8));
-  std::uint64_t head = 0;
-  for (const unsigned char b : bytes) head = (head << 8) | b;
-  return head;
-}
 
 /// How many characters of a file-name part a repeat ignores at its end:
 /// textures are repeats by their whole file-name part; descriptions and
@@ -172,9 +155,9 @@ void MakeKeys(const BlockList<Entry>& list, SortRoom& room) {
     const std::size_t offset = keys.size();
     AppendSortKey(keys, list[i].FileName);
     const std::string_view key = std::string_view(keys).substr(offset);
-    records.push_back({HeadOf(key), static_cast<std::uint32_t>(offset),
-                       static_cast<std::uint32_t>(key.size()), static_cast<std::uint32_t>(i),
-                       list[i].Source != SourceFolder});
+    records.push_back({LeadingBytesNumber(key.data(), key.size()),
+                       static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(key.size()),
+                       static_cast<std::uint32_t>(i), list[i].Source != SourceFolder});
   }
 }
 

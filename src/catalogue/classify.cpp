@@ -33,13 +33,6 @@ constexpr char kRepairLog[] = "Fixed Files.doc";
 
 bool IsMember(const ScanItem& item) { return item.Source != SourceFolder; }
 
-/// The path of a loose file.
-std::string LoosePath(const ScanItem& item) {
-  std::string path;
-  path.reserve(item.Folder.size() + item.FileName.size());
-  return path.append(item.Folder).append(item.FileName);
-}
-
 /// The path of a loose file, made in the buffers' room for it.
 const std::string& LoosePath(Program& p, const ScanItem& item) {
   return p.St.Buffers.LoosePath.assign(item.Folder).append(item.FileName);
@@ -280,7 +273,7 @@ void ClassifyCmx(Program& p, const ScanItem& item) {
 }
 
 void LineEndRepair(Program& p, const ScanItem& item) {
-  const std::string path = LoosePath(item);
+  const std::string path = LoosePath(p, item);
   if (CopyIntoWorkFolder(p, path, p.St.BackupFolder, std::string(item.FileName)).Result !=
       FileResult::Ok) {
     return;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <cstring>
 
 #include "base/byte_reader.h"
+#include "base/byte_words.h"
 #include "base/text_lines.h"
 
 namespace pelagrim {
@@ -44,18 +44,14 @@ std::size_t CmxLineCount(std::string_view bytes, std::int32_t mode) {
   std::size_t i = 0;
   if constexpr (std::endian::native == std::endian::little) {
     // Eight bytes at a time: the top bit of each CR byte and of each LF byte,
-    // exactly (no carry crosses bytes), and of each byte after a CR.
-    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-    constexpr std::uint64_t kLows = 0x7F7F7F7F7F7F7F7FULL;
-    auto zeroTops = [](std::uint64_t x) { return ~(((x & kLows) + kLows) | x | kLows); };
+    // exactly, and of each byte after a CR.
     for (; i + 8 <= bytes.size(); i += 8) {
-      std::uint64_t word = 0;
-      std::memcpy(&word, bytes.data() + i, 8);
-      const std::uint64_t cr = zeroTops(word ^ ('\r' * kOnes));
-      const std::uint64_t lf = zeroTops(word ^ ('\n' * kOnes));
+      const std::uint64_t word = WordAt(bytes.data() + i);
+      const std::uint64_t cr = ZeroByteTops(word ^ ('\r' * kEveryByte));
+      const std::uint64_t lf = ZeroByteTops(word ^ ('\n' * kEveryByte));
       const std::uint64_t pastCr = (cr << 8) | (afterCr ? 0x80 : 0);
       // The marks are one bit a byte: a multiply adds them up in the top byte.
-      const std::uint64_t ends = ((cr >> 7) + ((lf & ~pastCr) >> 7)) * kOnes;
+      const std::uint64_t ends = ((cr >> 7) + ((lf & ~pastCr) >> 7)) * kEveryByte;
       lines += static_cast<std::size_t>(ends >> 56);
       afterCr = (cr >> 63) != 0;
     }

@@ -1,9 +1,7 @@
 #include "platform/headless/host_fs.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdio>
-#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
@@ -11,6 +9,7 @@
 #include <unistd.h>
 
 #include "base/ansi_text.h"
+#include "base/byte_words.h"
 #include "platform/headless/win_path.h"
 
 namespace pelagrim {
@@ -78,14 +77,6 @@ struct ListedName {
 
 constexpr std::size_t kHeadPart = sizeof(std::uint64_t);
 
-/// Up to eight bytes as one number, the first the highest; zeros past size.
-std::uint64_t HeadPart(const char* bytes, std::size_t size) {
-  std::uint64_t value = 0;
-  std::memcpy(&value, bytes, std::min(size, kHeadPart));
-  if constexpr (std::endian::native == std::endian::little) value = __builtin_bswap64(value);
-  return value;
-}
-
 }  // namespace
 
 std::vector<std::string> HostNames(const std::string& dir, std::vector<ListedKind>* kinds) {
@@ -116,8 +107,8 @@ std::vector<std::string> HostNames(const std::string& dir, std::vector<ListedKin
     char* key = keys.data() + at;
     UpperAnsiInto(key, name.size(), key);
     const std::size_t second = std::min(name.size(), kHeadPart);
-    const std::uint64_t head[2] = {HeadPart(key, name.size()),
-                                   HeadPart(key + second, name.size() - second)};
+    const std::uint64_t head[2] = {LeadingBytesNumber(key, name.size()),
+                                   LeadingBytesNumber(key + second, name.size() - second)};
     listed.push_back(ListedName{{head[0], head[1]}, static_cast<std::uint32_t>(at),
                                 static_cast<std::uint16_t>(name.size()), KindOf(entry->d_type)});
   }
