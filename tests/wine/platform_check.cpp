@@ -88,6 +88,9 @@ void CheckFiles(Platform& os, const std::string& root) {
   Same(os.ReadAt(handle, 6, buffer, 10), std::int64_t{5}, "ReadAt stops at the end");
   Same(std::string(buffer, 5), std::string("world"), "ReadAt reads at the offset");
   Same(os.ReadAt(handle, 50, buffer, 4), std::int64_t{0}, "ReadAt past the end");
+  // Each read goes to its own offset, whatever the reads before it did.
+  Same(os.ReadAt(handle, 0, buffer, 5), std::int64_t{5}, "ReadAt back at the start");
+  Same(std::string(buffer, 5), std::string("hello"), "ReadAt back at the start reads there");
   os.Close(handle);
   Same(os.OpenRead(deep), 0, "a folder cannot be opened for reading");
 

@@ -79,6 +79,17 @@ std::string SelfPath() {
 
 double Ratio(double a, double b) { return a / std::max(b, 1e-9); }
 
+/// The median of figures and the quartiles around it.
+struct Spread {
+  double Low = 0, Median = 0, High = 0;
+};
+Spread SpreadOf(std::vector<double> figures) {
+  if (figures.empty()) return {};
+  std::sort(figures.begin(), figures.end());
+  auto at = [&](std::size_t quarter) { return figures[(figures.size() - 1) * quarter / 4]; };
+  return {at(1), at(2), at(3)};
+}
+
 /// Healthy filler of full size around a few of every fault.
 samplegame::Options GameOptions(std::uint64_t files) {
   using samplegame::Group;
@@ -101,11 +112,18 @@ bool BenchStartUp(const std::string& self, const std::string& game, const std::s
     return RunStartUpChild(self, game, work, g.Last);  // for the counts alone
   }
   FloorCount floor = FloorReads(game);  // warms the cache, so both read from memory
+  // Each start-up over the floor run just before it: the machine's pace
+  // drifts between runs, and a pair taken together shares it.
+  std::vector<double> startUpPairs, scanPairs;
   for (int run = 0; run < kRuns; ++run) {
-    bench::TimeOnce(startUp.Floor, [&] { floor = FloorReads(game); });
+    Figure floorRun;
+    bench::TimeOnce(floorRun, [&] { floor = FloorReads(game); });
+    startUp.Floor.Keep(floorRun.Cpu, floorRun.Wall);
     if (!RunStartUpChild(self, game, work, g.Last)) return false;
     startUp.Time.Keep(g.Last.Cpu, g.Last.Wall);
     scan.Time.Keep(g.Last.ScanCpu, g.Last.ScanWall);
+    startUpPairs.push_back(Ratio(g.Last.Cpu, floorRun.Cpu));
+    scanPairs.push_back(Ratio(g.Last.ScanCpu, floorRun.Cpu));
   }
   scan.Floor = startUp.Floor;
   g.Rows.insert(g.Rows.begin(), {startUp, scan});
@@ -114,6 +132,10 @@ bool BenchStartUp(const std::string& self, const std::string& game, const std::s
               static_cast<unsigned long long>(floor.Folders),
               static_cast<unsigned long long>(floor.Files),
               static_cast<unsigned long long>(floor.Reads), static_cast<double>(floor.Bytes) / 1e6);
+  const Spread a = SpreadOf(startUpPairs), b = SpreadOf(scanPairs);
+  std::printf("  each start-up over the floor run just before it: start-up %.2f (middle half "
+              "%.2f to %.2f), scan %.2f (%.2f to %.2f)\n",
+              a.Median, a.Low, a.High, b.Median, b.Low, b.High);
   std::printf("  start-up read %.1f MB (%.1f MB with every mesh member read whole)\n",
               static_cast<double>(g.Last.BytesRead) / 1e6,
               static_cast<double>(floor.BytesWithWholeMembers()) / 1e6);
