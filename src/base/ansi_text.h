@@ -2,9 +2,12 @@
 // Small text helpers over 8-bit ANSI strings, shared by every subsystem.
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "base/byte_words.h"
 
 namespace pelagrim {
 
@@ -85,14 +88,25 @@ inline bool LowerEquals(std::string_view text, std::string_view lower) {
 
 /// Where the last backslash of path is; npos when there is none.
 inline std::size_t LastBackslash(std::string_view path) {
-  // Searched forward a backslash at a time: names hold few, and each forward
-  // search is a fast block search where a backward loop goes byte by byte.
-  std::size_t last = std::string_view::npos;
-  for (std::size_t at = path.find('\\'); at != std::string_view::npos;
-       at = path.find('\\', at + 1)) {
-    last = at;
+  // Searched backward eight bytes at a time: the scan splits every archive
+  // member's name here, and a call out to a block search costs more than
+  // the few words of a name.
+  const char* const bytes = path.data();
+  std::size_t end = path.size();
+  for (; end >= 8; end -= 8) {
+    const std::uint64_t tops = ZeroByteTops(WordAt(bytes + end - 8) ^ ('\\' * kEveryByte));
+    if (tops == 0) continue;
+    // The backslash latest in the text: its byte is the word's highest on a
+    // little-endian processor, its lowest on a big-endian one.
+    const auto byte = static_cast<std::size_t>(std::endian::native == std::endian::little
+                                                   ? (63 - std::countl_zero(tops)) / 8
+                                                   : 7 - std::countr_zero(tops) / 8);
+    return end - 8 + byte;
   }
-  return last;
+  while (end > 0) {
+    if (bytes[--end] == '\\') return end;
+  }
+  return std::string_view::npos;
 }
 /// The part after the last backslash (the whole text when there is none).
 inline std::string_view FileNamePart(std::string_view path) {

@@ -3,7 +3,9 @@
 // fixed count, so a list that grows never moves what it holds: a scan of a
 // large game neither copies its entries again and again nor touches fresh
 // memory for each copy, and a reference to an entry stays valid while
-// entries are added behind it.
+// entries are added behind it. An entry added without arguments is made by
+// its type's default constructor, so a class type gives each of its members
+// an initial value of its own.
 
 #include <cstddef>
 #include <initializer_list>
@@ -116,7 +118,15 @@ class BlockList {
     // A new block is left unfilled: each entry is made in its place.
     if (size_ == blocks_.size() * kBlockSize) blocks_.emplace_back(new Block);
     void* room = blocks_[size_ >> kBlockShift]->Bytes + (size_ & (kBlockSize - 1)) * sizeof(T);
-    T* made = ::new (room) T(std::forward<Args>(args)...);
+    T* made;
+    if constexpr (sizeof...(Args) == 0 && std::is_class_v<T>) {
+      // An entry without arguments is made by its default constructor alone:
+      // its members take their own initial values, and its whole room is not
+      // cleared first (for a catalogue entry, writing fresh memory twice).
+      made = ::new (room) T;
+    } else {
+      made = ::new (room) T(std::forward<Args>(args)...);
+    }
     ++size_;
     return *made;
   }

@@ -71,6 +71,12 @@ struct ScanItem {
   /// The Location its entry gets, made once per folder or archive by the
   /// scan and shared by their entries; made from Folder or Archive when empty.
   SharedText Location;
+  /// Where the file-name part of FileName begins: after the last backslash
+  /// of a member's sub-path, found once by the archive walk; 0 for a loose
+  /// file, whose name holds none.
+  std::size_t NameStart = 0;
+
+  std::string_view NamePart() const { return FileName.substr(NameStart); }
 };
 
 /// The catalogue lists and the counters the scan and the list views keep.

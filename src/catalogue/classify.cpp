@@ -240,7 +240,7 @@ std::string BoneSkinsOf(const std::vector<std::string>& lines, int count) {
 }
 
 void ClassifyCmx(Program& p, const ScanItem& item) {
-  const UpperCopy upper(FileNamePart(item.FileName));
+  const UpperCopy upper(item.NamePart());
   const std::string_view name = upper.View();
   const NameVerdict verdict = DescriptionNaming(UpperName{name});
   if (verdict == NameVerdict::Excluded) return;
@@ -308,7 +308,7 @@ void SetMeshName(std::string_view fileName, std::string_view upper, EntryText& m
 }  // namespace
 
 void ClassifySkn(Program& p, const ScanItem& item, MeshMembers* members) {
-  const UpperCopy upper(FileNamePart(item.FileName));
+  const UpperCopy upper(item.NamePart());
   const NameVerdict verdict = MeshNaming(UpperName{upper.View()});
   if (verdict == NameVerdict::Excluded) return;
   BlockList<SknEntry>& list = p.St.Catalogue.SknList;
@@ -330,7 +330,7 @@ void ClassifySkn(Program& p, const ScanItem& item, MeshMembers* members) {
 
 void ClassifyBmp(Program& p, const ScanItem& item) {
   const NameVerdict verdict =
-      TextureNaming(UpperName{UpperCopy(FileNamePart(item.FileName)).View()});
+      TextureNaming(UpperName{UpperCopy(item.NamePart()).View()});
   BlockList<BmpEntry>& list = p.St.Catalogue.BmpList;
   BmpEntry& entry = list.emplace_back();
   Counted(p, item);

@@ -59,10 +59,15 @@ void CatalogueMembers(Program& p, const std::string& archivePath, const ByteRead
   meshes.Archive = &archive;
   meshes.ReadHere = false;
   WalkFarDirectory(archive, [&](const FarMember& member) {
-    if (!MemberNameFilter(member.Name)) return;
+    // Every member passes here: its name is split once, for the filter and
+    // for the classifier.
+    const std::size_t slash = LastBackslash(member.Name);
+    const std::size_t nameStart = slash == std::string_view::npos ? 0 : slash + 1;
+    if (!MemberNameFilter(member.Name, nameStart)) return;
     const Dispatch* d = DispatchOf(member.Name);
     if (d == nullptr) return;
     item.FileName = member.Name;
+    item.NameStart = nameStart;
     item.Source = d->Source;
     item.MemberOffset = member.Offset;
     item.MemberSize = member.Size;

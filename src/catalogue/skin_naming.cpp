@@ -39,7 +39,13 @@ bool StartsWith2(std::string_view u, char a, char b) {
 
 /// True when the first "_" at or after 1-based position from stands at 1-based position at.
 bool FirstUnderscoreAt(std::string_view u, std::size_t from, std::size_t at) {
-  return from <= u.size() && u.find('_', from - 1) == at - 1;
+  // The few characters between are looked at in place: every texture name
+  // of a scan comes here.
+  if (from < 1 || at < from || at > u.size()) return false;
+  for (std::size_t i = from - 1; i < at - 1; ++i) {
+    if (u[i] == '_') return false;
+  }
+  return u[at - 1] == '_';
 }
 
 bool ContainsFrom(std::string_view u, std::string_view text, std::size_t from) {
@@ -136,10 +142,12 @@ NameVerdict TextureNaming(UpperName name) {
 }
 
 bool MemberNameFilter(std::string_view memberName) {
-  // Every member passes here: its name is split once.
-  // The parts are cut without substr's checks: slash lies inside the name.
   const std::size_t slash = LastBackslash(memberName);
-  const std::size_t fileStart = slash == std::string_view::npos ? 0 : slash + 1;
+  return MemberNameFilter(memberName, slash == std::string_view::npos ? 0 : slash + 1);
+}
+
+bool MemberNameFilter(std::string_view memberName, std::size_t fileStart) {
+  // The parts are cut without substr's checks: fileStart lies inside the name.
   const std::string_view folder(memberName.data(), fileStart);
   if (LowerEquals(folder, "accessories\\") || LowerEquals(folder, "animations\\")) return false;
   const std::string_view file(memberName.data() + fileStart, memberName.size() - fileStart);

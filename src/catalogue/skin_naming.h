@@ -36,6 +36,9 @@ NameVerdict TextureNaming(UpperName name);
 /// A member name as stored in a FAR directory (folder part included).
 /// False: the member is not a skin file and is passed over.
 bool MemberNameFilter(std::string_view memberName);
+/// The same, with fileStart where the name's file-name part begins (after its
+/// last backslash, 0 when it has none).
+bool MemberNameFilter(std::string_view memberName, std::size_t fileStart);
 
 /// Key of a playable description: its first 6 characters for a head (a name
 /// beginning with "C"), else its first 9, upper-cased.

@@ -56,5 +56,23 @@ TEST(AnsiText, PathParts) {
   EXPECT_EQ(WithBackslash(""), "\\");
 }
 
+// The last backslash is looked for a word at a time from the end: in texts
+// shorter than a word, of whole words and with bytes left over in front,
+// wherever it stands, with another before it, and among bytes one bit away
+// from a backslash, it must be the one a byte-by-byte search finds.
+TEST(AnsiText, LastBackslashMatchesTheByteSearch) {
+  const char fillers[] = {'q', '\x5D', '\x5B', '\xDC', '\x1C', '\0'};
+  for (std::size_t size = 0; size <= 27; ++size) {
+    for (const char filler : fillers) {
+      for (std::size_t at = 0; at <= size; ++at) {
+        std::string text(size, filler);
+        if (at < size) text[at] = '\\';
+        if (at >= 3) text[at - 3] = '\\';
+        ASSERT_EQ(LastBackslash(text), text.rfind('\\')) << size << " " << int(filler) << " " << at;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace pelagrim
