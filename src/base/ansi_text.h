@@ -92,21 +92,30 @@ inline std::size_t LastBackslash(std::string_view path) {
   // member's name here, and a call out to a block search costs more than
   // the few words of a name.
   const char* const bytes = path.data();
-  std::size_t end = path.size();
+  const std::size_t size = path.size();
+  // The backslash latest in the eight bytes at start, if any: its byte is the
+  // word's highest on a little-endian processor, its lowest on a big-endian one.
+  auto lastInWord = [bytes](std::size_t start) {
+    const std::uint64_t tops = ZeroByteTops(WordAt(bytes + start) ^ ('\\' * kEveryByte));
+    if (tops == 0) return std::string_view::npos;
+    return start + static_cast<std::size_t>(std::endian::native == std::endian::little
+                                                ? (63 - std::countl_zero(tops)) / 8
+                                                : 7 - std::countr_zero(tops) / 8);
+  };
+  if (size < 8) {
+    for (std::size_t at = size; at > 0; --at) {
+      if (bytes[at - 1] == '\\') return at - 1;
+    }
+    return std::string_view::npos;
+  }
+  std::size_t end = size;
   for (; end >= 8; end -= 8) {
-    const std::uint64_t tops = ZeroByteTops(WordAt(bytes + end - 8) ^ ('\\' * kEveryByte));
-    if (tops == 0) continue;
-    // The backslash latest in the text: its byte is the word's highest on a
-    // little-endian processor, its lowest on a big-endian one.
-    const auto byte = static_cast<std::size_t>(std::endian::native == std::endian::little
-                                                   ? (63 - std::countl_zero(tops)) / 8
-                                                   : 7 - std::countr_zero(tops) / 8);
-    return end - 8 + byte;
+    const std::size_t found = lastInWord(end - 8);
+    if (found != std::string_view::npos) return found;
   }
-  while (end > 0) {
-    if (bytes[--end] == '\\') return end;
-  }
-  return std::string_view::npos;
+  // The bytes left in front as the text's first eight: those after them
+  // were looked at already and hold no backslash.
+  return end > 0 ? lastInWord(0) : std::string_view::npos;
 }
 /// The part after the last backslash (the whole text when there is none).
 inline std::string_view FileNamePart(std::string_view path) {
