@@ -117,15 +117,19 @@ inline std::size_t LastBackslash(std::string_view path) {
   // were looked at already and hold no backslash.
   return end > 0 ? lastInWord(0) : std::string_view::npos;
 }
+/// Where the file-name part begins: after the last backslash, 0 when there
+/// is none.
+inline std::size_t FileNameStart(std::string_view path) {
+  const std::size_t slash = LastBackslash(path);
+  return slash == std::string_view::npos ? 0 : slash + 1;
+}
 /// The part after the last backslash (the whole text when there is none).
 inline std::string_view FileNamePart(std::string_view path) {
-  const std::size_t slash = LastBackslash(path);
-  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+  return path.substr(FileNameStart(path));
 }
 /// The part up to and including the last backslash ("" when there is none).
 inline std::string_view FolderPart(std::string_view path) {
-  const std::size_t slash = LastBackslash(path);
-  return slash == std::string_view::npos ? std::string_view() : path.substr(0, slash + 1);
+  return path.substr(0, FileNameStart(path));
 }
 /// The text with a backslash appended unless it already ends in one.
 std::string WithBackslash(std::string_view folder);

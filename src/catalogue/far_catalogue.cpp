@@ -61,8 +61,7 @@ void CatalogueMembers(Program& p, const std::string& archivePath, const ByteRead
   WalkFarDirectory(archive, [&](const FarMember& member) {
     // Every member passes here: its name is split once, for the filter and
     // for the classifier.
-    const std::size_t slash = LastBackslash(member.Name);
-    const std::size_t nameStart = slash == std::string_view::npos ? 0 : slash + 1;
+    const std::size_t nameStart = FileNameStart(member.Name);
     if (!MemberNameFilter(member.Name, nameStart)) return;
     const Dispatch* d = DispatchOf(member.Name);
     if (d == nullptr) return;

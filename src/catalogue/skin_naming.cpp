@@ -142,8 +142,7 @@ NameVerdict TextureNaming(UpperName name) {
 }
 
 bool MemberNameFilter(std::string_view memberName) {
-  const std::size_t slash = LastBackslash(memberName);
-  return MemberNameFilter(memberName, slash == std::string_view::npos ? 0 : slash + 1);
+  return MemberNameFilter(memberName, FileNameStart(memberName));
 }
 
 bool MemberNameFilter(std::string_view memberName, std::size_t fileStart) {
